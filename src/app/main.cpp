@@ -1,0 +1,68 @@
+// Program entry of the window program.
+
+#include "shell/Ambiente.h"
+#include "shell/Excecao.h"
+#include "shell/Log.h"
+#include "shell/ui/InteracaoGui.h"
+#include "shell/ui/Principal.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+using namespace tavro;
+
+namespace {
+
+// Removes the work folder however the run ends.
+struct GuardaAmbiente {
+    Ambiente ambiente;
+    ~GuardaAmbiente() { EncerraAmbiente(ambiente); }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TAVRO"));
+    QApplication::setApplicationDisplayName(QStringLiteral("TAVRO"));
+    InicializaLog();
+    // TAVRO_AUTOMATICO lets scripts and tests run the program unattended: boxes go to standard
+    // error with their default answers and the window closes as soon as it is shown.
+    const bool automatico = qEnvironmentVariableIsSet("TAVRO_AUTOMATICO");
+    InteracaoGui interacao;
+    InteracaoConsole console;
+    if (automatico) {
+        DefineInteracao(&console);
+    } else {
+        DefineInteracao(&interacao);
+    }
+
+    GravaLog(LinhaInicioExecucao);
+
+    GuardaAmbiente guarda;
+    std::unique_ptr<TfrmTavro> janela;
+    try {
+        ResizeFile(ArquivoLog(), 256);
+        guarda.ambiente = PreparaAmbiente(QApplication::arguments().mid(1));
+        janela = std::make_unique<TfrmTavro>(guarda.ambiente);
+        interacao.defineJanela(janela.get());
+        janela->show();
+    } catch (const EParadaInicio& parada) {
+        InformaParada(parada);
+        return 1;
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("Falha na inicializacao do programa. ") + NomeClasseDe(e) +
+                 QStringLiteral(": ") + MensagemDe(e));
+        return 1;
+    }
+
+    if (automatico) {
+        QTimer::singleShot(0, janela.get(), &QWidget::close);
+    }
+    const int codigo = QApplication::exec();
+    interacao.defineJanela(nullptr);
+    janela.reset();
+    return codigo;
+}

@@ -1,0 +1,10 @@
+#include "cli/Comando.h"
+
+namespace tavro::cli {
+
+const std::vector<Comando>& Comandos() {
+    static const std::vector<Comando> comandos = {};
+    return comandos;
+}
+
+}  // namespace tavro::cli

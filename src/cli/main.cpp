@@ -1,0 +1,86 @@
+// tavro-cli: the program's command-line companion over the same core.
+
+#include "cli/Comando.h"
+#include "shell/Excecao.h"
+#include "shell/InteracaoUsuario.h"
+#include "shell/Log.h"
+#include "shell/Plataforma.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using namespace tavro;
+using namespace tavro::cli;
+
+namespace {
+
+void Ajuda(QTextStream& s) {
+    s << "Uso: tavro-cli COMANDO [ARGUMENTOS...]\n"
+         "     tavro-cli --help | --version\n\n"
+         "Ferramenta de linha de comando do TAVRO Municipal.\n";
+    if (!Comandos().empty()) {
+        s << "\nComandos:\n";
+        int largura = 0;
+        for (const Comando& c : Comandos()) {
+            largura = std::max(largura, static_cast<int>(QString::fromUtf8(c.nome).size() + 1 +
+                                                         QString::fromUtf8(c.argumentos).size()));
+        }
+        for (const Comando& c : Comandos()) {
+            const QString linha =
+                QString::fromUtf8(c.nome) + QLatin1Char(' ') + QString::fromUtf8(c.argumentos);
+            s << "  " << linha.leftJustified(largura + 2) << QString::fromUtf8(c.resumo) << '\n';
+        }
+    }
+    s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou.\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tavro-cli"));
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+    InteracaoConsole interacao;
+    DefineInteracao(&interacao);
+
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        Ajuda(erros);
+        return SaidaUsoIncorreto;
+    }
+    const QString primeiro = args.first();
+    if (primeiro == QLatin1String("--help") || primeiro == QLatin1String("-h") ||
+        primeiro == QLatin1String("ajuda")) {
+        Ajuda(saida);
+        return SaidaSucesso;
+    }
+    if (primeiro == QLatin1String("--version")) {
+        saida << "tavro-cli " << VersaoPrograma(true) << '\n';
+        return SaidaSucesso;
+    }
+    for (const Comando& c : Comandos()) {
+        if (primeiro != QLatin1String(c.nome)) {
+            continue;
+        }
+        const QStringList resto = args.mid(1);
+        if (resto.size() < c.minimoArgumentos ||
+            (c.maximoArgumentos >= 0 && resto.size() > c.maximoArgumentos)) {
+            erros << "Uso: tavro-cli " << c.nome << ' ' << QString::fromUtf8(c.argumentos) << '\n';
+            return SaidaUsoIncorreto;
+        }
+        Contexto contexto{saida, erros};
+        try {
+            return c.executa(resto, contexto);
+        } catch (const ExcecaoComCodigo& e) {
+            erros << QuebrasDeLinha(e.mensagem()) << " (código " << e.codigo() << ")\n";
+        } catch (const std::exception& e) {
+            erros << QuebrasDeLinha(MensagemDe(e)) << '\n';
+        }
+        return SaidaFalha;
+    }
+    erros << "Comando desconhecido: " << primeiro << "\n\n";
+    Ajuda(erros);
+    return SaidaUsoIncorreto;
+}

@@ -1,0 +1,129 @@
+#include "shell/Arquivos.h"
+
+#include "shell/Excecao.h"
+#include "shell/Log.h"
+#include "shell/Plataforma.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace tavro {
+
+namespace {
+
+QString ComBarra(QString pasta) {
+    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/'))) {
+        pasta.append(QLatin1Char('/'));
+    }
+    return pasta;
+}
+
+}  // namespace
+
+std::uint32_t NumeroAleatorio() {
+    return QRandomGenerator::global()->bounded(2147483647u);
+}
+
+QString DiretorioTemporario() {
+    const QString pasta = ComBarra(QDir::tempPath()) +
+                          QFileInfo(NomeExecutavel()).completeBaseName() + QLatin1Char('/');
+    if (!QDir().mkpath(pasta)) {
+        return QString();
+    }
+    return pasta;
+}
+
+QString NomeArquivoTemporario(const QString& pasta, const GeradorAleatorio& gerador) {
+    const QString base = pasta.isEmpty() ? DiretorioTemporario() : ComBarra(pasta);
+    QString nome;
+    do {
+        nome = base + QStringLiteral("TMP%1").arg(gerador());
+    } while (QFileInfo::exists(nome));
+    return nome;
+}
+
+QString CriaDiretorioTemporarioEm(const QString& base, QString* tentado,
+                                  const GeradorAleatorio& gerador) {
+    const QString pai = ComBarra(base);
+    QString pasta;
+    do {
+        pasta = pai + QStringLiteral("TMP%1/").arg(gerador());
+    } while (QFileInfo::exists(pasta));
+    if (tentado != nullptr) {
+        *tentado = pasta;
+    }
+    if (pai.isEmpty() || !QDir().mkdir(pasta)) {
+        return QString();
+    }
+    return pasta;
+}
+
+QString CriaDiretorioTemporario(const GeradorAleatorio& gerador) {
+    const QString base = DiretorioTemporario();
+    if (base.isEmpty()) {
+        return QString();
+    }
+    return CriaDiretorioTemporarioEm(base, nullptr, gerador);
+}
+
+void ApagaDiretorio(const QString& pasta) {
+    QDir dir(pasta);
+    if (pasta.isEmpty() || !dir.exists()) {
+        return;
+    }
+    dir.removeRecursively();
+}
+
+bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExiste) {
+    if (!QFileInfo(origem).isFile()) {
+        return false;
+    }
+    if (QFileInfo::exists(destino)) {
+        if (falhaSeExiste) {
+            return false;
+        }
+        QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner);
+        if (!QFile::remove(destino)) {
+            return false;
+        }
+    }
+    if (!QFile::copy(origem, destino)) {
+        return false;
+    }
+    QDateTime quando = QFileInfo(origem).lastModified();
+    quando.setTime(QTime(quando.time().hour(), quando.time().minute(), 0, 0));
+    QFile copia(destino);
+    if (copia.open(QIODevice::ReadWrite)) {
+        copia.setFileTime(quando, QFileDevice::FileModificationTime);
+    }
+    return true;
+}
+
+std::int64_t TamanhoArquivo(const QString& caminho) {
+    const QFileInfo info(caminho);
+    if (!info.isFile()) {
+        throw Excecao(QStringLiteral("Não foi possível obter o tamanho do arquivo."));
+    }
+    return info.size();
+}
+
+bool ArquivoRequerido(const QString& caminho) {
+    if (QFileInfo::exists(caminho)) {
+        return true;
+    }
+    GravaLog(QStringLiteral("Arquivo requerido inexistente: \"%1\"").arg(caminho));
+    return false;
+}
+
+bool ApagaArquivo(const QString& caminho, bool informa) {
+    const bool apagou = QFile::remove(caminho);
+    if (!apagou && informa) {
+        GravaLog(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
+    }
+    return apagou;
+}
+
+}  // namespace tavro

@@ -1,0 +1,73 @@
+#pragma once
+// The one way the core talks to the user: questions with given buttons, error, warning and
+// information boxes, and the choice of a file to open or save. The window program installs
+// message boxes and file dialogs; the command-line tool answers from its options; tests answer
+// from a script and fail on any question they did not expect.
+//
+// Texts may hold "\r\n" or "\r" line breaks; the implementation shows them as line breaks.
+
+#include <QString>
+
+namespace tavro {
+
+enum class Icone { Nenhum, Informacao, Aviso, Erro, Pergunta };
+enum class Botoes { Ok, OkCancelar, SimNao, SimNaoCancelar };
+enum class Resposta { Ok, Cancelar, Sim, Nao };
+
+class InteracaoUsuario {
+public:
+    virtual ~InteracaoUsuario() = default;
+
+    virtual Resposta pergunta(const QString& texto, Botoes botoes, Icone icone,
+                              Resposta padrao) = 0;
+    virtual void mensagem(Icone icone, const QString& texto) = 0;
+    // The chosen path, or "" when the user cancels. `filtro` uses the "Name (*.ext);;..." form.
+    virtual QString escolheArquivoAbrir(const QString& titulo, const QString& pasta,
+                                        const QString& filtro) = 0;
+    virtual QString escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
+                                         const QString& filtro) = 0;
+
+    Resposta pergunta(const QString& texto, Botoes botoes) {
+        return pergunta(texto, botoes, Icone::Pergunta, PrimeiroBotao(botoes));
+    }
+    bool confirma(const QString& texto) { return pergunta(texto, Botoes::SimNao) == Resposta::Sim; }
+    void erro(const QString& texto) { mensagem(Icone::Erro, texto); }
+    void aviso(const QString& texto) { mensagem(Icone::Aviso, texto); }
+    void informacao(const QString& texto) { mensagem(Icone::Informacao, texto); }
+
+    static Resposta PrimeiroBotao(Botoes botoes);
+};
+
+// Writes messages to standard error and answers every question with a fixed policy
+// (the default button unless told otherwise); never chooses a file.
+class InteracaoConsole : public InteracaoUsuario {
+public:
+    enum class Politica { Padrao, SempreSim, SempreNao };
+    explicit InteracaoConsole(Politica politica = Politica::Padrao) : politica_(politica) {}
+    void definePolitica(Politica politica) { politica_ = politica; }
+
+    Resposta pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) override;
+    void mensagem(Icone icone, const QString& texto) override;
+    QString escolheArquivoAbrir(const QString&, const QString&, const QString&) override {
+        return QString();
+    }
+    QString escolheArquivoSalvar(const QString&, const QString&, const QString&) override {
+        return QString();
+    }
+
+private:
+    Politica politica_;
+};
+
+// The interaction in use; a console one until the program installs its own.
+InteracaoUsuario& Interacao();
+// Installs `interacao` (not owned); nullptr puts the console one back.
+void DefineInteracao(InteracaoUsuario* interacao);
+
+// With `levanta`, raises Excecao with the message; otherwise shows it in an error box.
+void MostraErro(const QString& mensagem, bool levanta);
+
+// "\r\n" and lone "\r" as "\n", for display.
+QString QuebrasDeLinha(const QString& texto);
+
+}  // namespace tavro

@@ -1,0 +1,102 @@
+#include "shell/ui/InteracaoGui.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tavro {
+
+namespace {
+
+QMessageBox::Icon IconeQt(Icone icone) {
+    switch (icone) {
+        case Icone::Informacao:
+            return QMessageBox::Information;
+        case Icone::Aviso:
+            return QMessageBox::Warning;
+        case Icone::Erro:
+            return QMessageBox::Critical;
+        case Icone::Pergunta:
+            return QMessageBox::Question;
+        case Icone::Nenhum:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString Titulo() {
+    const QString t = QApplication::applicationDisplayName();
+    return t.isEmpty() ? QStringLiteral("TAVRO") : t;
+}
+
+}  // namespace
+
+Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) {
+    QMessageBox caixa(IconeQt(icone), Titulo(), QuebrasDeLinha(texto), QMessageBox::NoButton,
+                      janela_);
+    struct Opcao {
+        Resposta resposta;
+        const char* rotulo;
+        QMessageBox::ButtonRole papel;
+    };
+    static const Opcao sim{Resposta::Sim, "&Sim", QMessageBox::YesRole};
+    static const Opcao nao{Resposta::Nao, "&Não", QMessageBox::NoRole};
+    static const Opcao ok{Resposta::Ok, "OK", QMessageBox::AcceptRole};
+    static const Opcao cancelar{Resposta::Cancelar, "Cancelar", QMessageBox::RejectRole};
+    std::vector<Opcao> opcoes;
+    switch (botoes) {
+        case Botoes::Ok:
+            opcoes = {ok};
+            break;
+        case Botoes::OkCancelar:
+            opcoes = {ok, cancelar};
+            break;
+        case Botoes::SimNao:
+            opcoes = {sim, nao};
+            break;
+        case Botoes::SimNaoCancelar:
+            opcoes = {sim, nao, cancelar};
+            break;
+    }
+    std::vector<std::pair<QAbstractButton*, Resposta>> botoesCriados;
+    for (const Opcao& o : opcoes) {
+        QPushButton* b = caixa.addButton(QString::fromUtf8(o.rotulo), o.papel);
+        botoesCriados.emplace_back(b, o.resposta);
+        if (o.resposta == padrao) {
+            caixa.setDefaultButton(b);
+        }
+    }
+    caixa.exec();
+    for (const auto& [botao, resposta] : botoesCriados) {
+        if (caixa.clickedButton() == botao) {
+            return resposta;
+        }
+    }
+    // Closed with Esc or the window's close button.
+    switch (botoes) {
+        case Botoes::Ok:
+            return Resposta::Ok;
+        case Botoes::SimNao:
+            return Resposta::Nao;
+        default:
+            return Resposta::Cancelar;
+    }
+}
+
+void InteracaoGui::mensagem(Icone icone, const QString& texto) {
+    QMessageBox caixa(IconeQt(icone), Titulo(), QuebrasDeLinha(texto), QMessageBox::Ok, janela_);
+    caixa.exec();
+}
+
+QString InteracaoGui::escolheArquivoAbrir(const QString& titulo, const QString& pasta,
+                                          const QString& filtro) {
+    return QFileDialog::getOpenFileName(janela_, titulo, pasta, filtro);
+}
+
+QString InteracaoGui::escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
+                                           const QString& filtro) {
+    return QFileDialog::getSaveFileName(janela_, titulo, caminhoSugerido, filtro);
+}
+
+}  // namespace tavro

@@ -1,0 +1,102 @@
+// The two executables run as a user or a script would run them.
+
+#include "shell/Plataforma.h"
+
+#include "support/PastaTeste.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+using tavro::teste::PastaTeste;
+
+namespace {
+
+struct Resultado {
+    int codigo;
+    QString saida;
+    QString erros;
+};
+
+Resultado Executa(const QString& programa, const QStringList& args,
+                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(programa, args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList PastasTMP(const QString& base) {
+    return QDir(base).entryList({QStringLiteral("TMP*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+TEST(Programa, IniciaETerminaComLogESemPastaDeTrabalho) {
+    PastaTeste home;
+    PastaTeste tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TAVRO_AUTOMATICO"), QStringLiteral("1"));
+
+    const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {QStringLiteral("DEBUG")}, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+
+    const QString log =
+        QString::fromLatin1(PastaTeste::Le(home.caminho(QStringLiteral("log/tavro_log.csv"))));
+    const QStringList linhas = log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << log.toStdString();
+    EXPECT_TRUE(linhas[0].endsWith(
+        QStringLiteral(";tavro ") + tavro::VersaoPrograma(true) +
+        QStringLiteral(
+            ";-------------------------- Início da execução do TAVRO -------------------------")));
+    EXPECT_TRUE(linhas[1].endsWith(QStringLiteral(
+        ";-------------------------- Execução terminada normalmente ----------------------")));
+    EXPECT_TRUE(QDir(home.caminho(QStringLiteral("Arquivos_2006"))).exists());
+    EXPECT_TRUE(PastasTMP(tmp.caminho(QStringLiteral("tavro"))).isEmpty());
+}
+
+TEST(Programa, ParaQuandoNaoPodeCriarAPastaDeTrabalho) {
+    PastaTeste home;
+    PastaTeste tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+    env.insert(QStringLiteral("TMPDIR"), tmp.escreve(QStringLiteral("arquivo"), "x"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TAVRO_AUTOMATICO"), QStringLiteral("1"));
+
+    const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {}, env);
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Não foi possível criar o diretório")))
+        << r.erros.toStdString();
+    const QString log =
+        QString::fromLatin1(PastaTeste::Le(home.caminho(QStringLiteral("log/tavro_log.csv"))));
+    EXPECT_TRUE(log.contains(QStringLiteral(";FALHOU! Não foi possível criar o diretório")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Execução terminada normalmente")));
+}
+
+TEST(LinhaDeComando, AjudaVersaoECodigosDeSaida) {
+    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    Resultado r = Executa(cli, {QStringLiteral("--version")});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_EQ(r.saida,
+              QStringLiteral("tavro-cli ") + tavro::VersaoPrograma(true) + QLatin1Char('\n'));
+
+    r = Executa(cli, {QStringLiteral("--help")});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_TRUE(r.saida.startsWith(QStringLiteral("Uso: tavro-cli")));
+    EXPECT_TRUE(r.saida.contains(QStringLiteral("Códigos de saída")));
+
+    r = Executa(cli, {});
+    EXPECT_EQ(r.codigo, 1);
+    r = Executa(cli, {QStringLiteral("nao-existe")});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Comando desconhecido: nao-existe")));
+}

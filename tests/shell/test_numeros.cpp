@@ -1,0 +1,196 @@
+#include "shell/ConvencoesLocais.h"
+#include "shell/Excecao.h"
+#include "shell/Numeros.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+
+namespace {
+
+// Runs a test body under given conventions and puts the Brazilian ones back.
+struct ComConvencoes {
+    explicit ComConvencoes(const ConvencoesLocais& c) { DefineConvencoes(c); }
+    ~ComConvencoes() { DefineConvencoes(ConvencoesLocais::Brasileiras()); }
+};
+
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+}  // namespace
+
+TEST(SomaDecimal, CasosDeSinalEVaiUm) {
+    struct Caso {
+        const char *a, *b, *c, *esperado;
+    } casos[] = {
+        {"0,10", "0,40", "0,00", "-0,30"},       // result between -1 and 0 keeps its minus
+        {"1.000,00", "0,01", "0,00", "999,99"},  // thousands separators ignored, borrow
+        {"-2,00", "0,00", "0,30", "-1,70"},      // signs made to agree
+        {"", "", "", "0,00"},
+        {"-", "", "5", "5,00"},            // lone minus is zero; missing fraction padded
+        {"0,99", "0,00", "0,01", "1,00"},  // carry into the integer part
+        {"-0,99", "0,00", "-0,01", "-1,00"},
+        {"10,5", "0,25", "0", "10,25"},  // fraction padded on the right: ,5 is 50 cents
+        {"1234567890123,45", "0,00", "1,55", "1234567890125,00"},  // 13 integer digits stay exact
+        {"100,00", "100,00", "0,00", "0,00"},
+        {"0,00", "0,01", "0,00", "-0,01"},
+        {"5,00", "7,50", "1,25", "-1,25"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(
+            S(SomaDecimal(QString::fromUtf8(c.a), QString::fromUtf8(c.b), QString::fromUtf8(c.c))),
+            c.esperado)
+            << c.a << " - " << c.b << " + " << c.c;
+    }
+}
+
+TEST(SomaDecimal, ExataOndeODoubleErra) {
+    // 0,1 added ten thousand times: binary floating point drifts, the decimal sum does not.
+    QString total = QStringLiteral("0,00");
+    for (int i = 0; i < 10000; ++i) {
+        total = SomaDecimal(total, QStringLiteral("0,00"), QStringLiteral("0,10"));
+    }
+    EXPECT_EQ(S(total), "1000,00");
+}
+
+TEST(SomaDecimal, RecusaTextoNaoNumerico) {
+    EXPECT_THROW(SomaDecimal(QStringLiteral("12a"), QString(), QString()), EConversao);
+    EXPECT_THROW(SomaDecimal(QStringLiteral("1,2x"), QString(), QString()), EConversao);
+}
+
+TEST(SomaDecimal, ConvencaoInglesa) {
+    ComConvencoes c(ConvencoesLocais::Inglesas());
+    EXPECT_EQ(S(SomaDecimal(QStringLiteral("1,000.00"), QStringLiteral("0.01"), QString())),
+              "999.99");
+}
+
+TEST(FormataValor, ArredondaMetadeParaLongeDoZeroNoValorBinarioExato) {
+    struct Caso {
+        double valor;
+        const char* esperado;
+    } casos[] = {
+        {0.125, "0,13"},  // exactly representable tie: away from zero
+        {-0.125, "-0,13"},
+        {2.675, "2,67"},  // 2.67499999... in binary
+        {1.005, "1,00"},  // 1.00499999...
+        {0.375, "0,38"},
+        {1234.5, "1.234,50"},
+        {-1234567.891, "-1.234.567,89"},
+        {0.0, "0,00"},
+        {-0.001, "0,00"},            // rounds to zero: no minus sign
+        {999999.995, "999.999,99"},  // 999999.99499999...
+        {1e12, "1.000.000.000.000,00"},
+        {9999999999999.99, "9.999.999.999.999,99"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(S(FormataValor(c.valor)), c.esperado) << c.valor;
+    }
+}
+
+TEST(FormataValor, ConvencaoInglesa) {
+    ComConvencoes c(ConvencoesLocais::Inglesas());
+    EXPECT_EQ(S(FormataValor(1234.5)), "1,234.50");
+    EXPECT_EQ(S(FormataValor(-0.125)), "-0.13");
+}
+
+TEST(FormataNumero, Mascaras) {
+    struct Caso {
+        double valor;
+        const char* mascara;
+        const char* esperado;
+    } casos[] = {
+        {1234.5, "#,##0.00", "1.234,50"},
+        {1234.5, "#########", "1235"},
+        {0.0, "#########", ""},
+        {7.0, "###0", "7"},
+        {0.4, "#0", "0"},
+        {12345678.0, "###0", "12345678"},
+        {2.5, "#0", "3"},
+        {1.25, "0.0#", "1,25"},
+        {1.2, "0.0#", "1,2"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(S(FormataNumero(c.valor, QString::fromLatin1(c.mascara))), c.esperado)
+            << c.valor << " " << c.mascara;
+    }
+}
+
+TEST(ValorDeTexto, ConverteERecusa) {
+    EXPECT_DOUBLE_EQ(ValorDeTexto(QStringLiteral("1.234,56")), 1234.56);
+    EXPECT_DOUBLE_EQ(ValorDeTexto(QStringLiteral("-0,5")), -0.5);
+    EXPECT_DOUBLE_EQ(ValorDeTexto(QStringLiteral("   ")), 0.0);
+    EXPECT_DOUBLE_EQ(ValorDeTexto(QStringLiteral(" 12 ")), 12.0);
+    for (const char* ruim : {"abc", "1,2,3", "-", "1.234,5x", "inf", "nan"}) {
+        EXPECT_THROW(ValorDeTexto(QString::fromLatin1(ruim)), EConversao) << ruim;
+    }
+    ComConvencoes c(ConvencoesLocais::Inglesas());
+    EXPECT_DOUBLE_EQ(ValorDeTexto(QStringLiteral("1,234.56")), 1234.56);
+}
+
+TEST(TrocaDeSeparadores, IdentidadeNoBrasilTrocaNaConvencaoInglesa) {
+    EXPECT_EQ(S(TextoParaArquivo(QStringLiteral("1.234,50"))), "1.234,50");
+    EXPECT_EQ(S(TextoDoArquivo(QStringLiteral("1.234,50"))), "1.234,50");
+    ComConvencoes c(ConvencoesLocais::Inglesas());
+    EXPECT_EQ(S(TextoParaArquivo(QStringLiteral("1,234.50"))), "1.234,50");
+    EXPECT_EQ(S(TextoDoArquivo(QStringLiteral("1.234,50"))), "1,234.50");
+    // Reading a stored number goes through both functions.
+    EXPECT_DOUBLE_EQ(ValorDeTexto(TextoDoArquivo(QStringLiteral("-12,50"))), -12.5);
+}
+
+TEST(AjustaCasasDecimais, ConvencaoDeRelatorio) {
+    struct Caso {
+        const char *entrada, *esperado;
+    } casos[] = {
+        {"1234", "1.234,00"},   {",5", "0,50"},
+        {"1,239", "1,23"},  // cut, not rounded
+        {"-123,45", "-123,45"}, {"-1234,5", "-1.234,50"},
+        {"007,1", "7,10"},      {"0,1", "0,10"},
+        {"", "0,00"},           {"1234567", "1.234.567,00"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(S(AjustaCasasDecimais(QString::fromLatin1(c.entrada))), c.esperado) << c.entrada;
+    }
+    ComConvencoes ing(ConvencoesLocais::Inglesas());
+    EXPECT_EQ(S(AjustaCasasDecimais(QStringLiteral("-1234.5"))), "-1,234.50");
+}
+
+TEST(DivideSeguro, DivisorProximoDeZero) {
+    EXPECT_EQ(DivideSeguro(0.000009, 5), 0.0);
+    EXPECT_EQ(DivideSeguro(0.0, 5), 0.0);
+    EXPECT_DOUBLE_EQ(DivideSeguro(-0.00001, 5), -500000.0);
+    EXPECT_DOUBLE_EQ(DivideSeguro(4, 2), 0.5);
+}
+
+TEST(EntreLimites, LimitesInclusos) {
+    EXPECT_TRUE(EntreLimites(10, 0, 10));
+    EXPECT_TRUE(EntreLimites(10, 0, 0));
+    EXPECT_FALSE(EntreLimites(10, 0, 10.01));
+    EXPECT_FALSE(EntreLimites(10, 0, -0.01));
+}
+
+TEST(Indenta, AcrescentaERemoveGruposDeSeis) {
+    EXPECT_EQ(S(Indenta(QStringLiteral("X"), 2)), "            X");
+    EXPECT_EQ(S(Indenta(QStringLiteral("            X"), -1)), "      X");
+    EXPECT_EQ(S(Indenta(QStringLiteral("      X"), -3)), "X");
+    EXPECT_EQ(S(Indenta(QStringLiteral("     X"), -1)), "     X");  // five spaces are not a step
+    EXPECT_EQ(S(Indenta(QStringLiteral("X"), 0)), "X");
+}
+
+TEST(ConvencoesLocais, SeparadoresIguaisCorrigidos) {
+    ConvencoesLocais pontos;
+    pontos.separadorDecimal = pontos.separadorMilhar = QLatin1Char('.');
+    pontos.corrigeSeparadoresIguais();
+    EXPECT_EQ(pontos.separadorDecimal, QLatin1Char(','));
+    EXPECT_EQ(pontos.separadorMilhar, QLatin1Char('.'));
+
+    ConvencoesLocais virgulas;
+    virgulas.separadorDecimal = virgulas.separadorMilhar = QLatin1Char(',');
+    virgulas.corrigeSeparadoresIguais();
+    EXPECT_EQ(virgulas.separadorDecimal, QLatin1Char(','));
+    EXPECT_EQ(virgulas.separadorMilhar, QLatin1Char('.'));
+
+    // DefineConvencoes applies the same correction.
+    ComConvencoes c(pontos.separadorDecimal == QLatin1Char(',') ? virgulas : pontos);
+    EXPECT_NE(Convencoes().separadorDecimal, Convencoes().separadorMilhar);
+}

@@ -1,0 +1,20 @@
+// GoogleTest main for core tests: a Qt core application, Brazilian number conventions, and the
+// log written inside the test's temporary folder so no test touches the build tree's log.
+
+#include "shell/ConvencoesLocais.h"
+#include "shell/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    tavro::DefineConvencoes(tavro::ConvencoesLocais::Brasileiras());
+    QTemporaryDir logs(QDir::tempPath() + QStringLiteral("/tavro-log-XXXXXX"));
+    tavro::DefineArquivoLog(logs.path() + QStringLiteral("/teste_log.csv"));
+    return RUN_ALL_TESTS();
+}
