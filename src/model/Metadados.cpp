@@ -1,0 +1,41 @@
+#include "model/Metadados.h"
+
+#include "shell/NomesArquivos.h"
+
+namespace tavro {
+
+namespace {
+
+void Vincula(Tabela& t, const QString& pasta) {
+    t.vincula(pasta + t.nome() + QStringLiteral(".xml"));
+}
+
+}  // namespace
+
+void TdtmClassesCDS::vincula(const QString& pasta) {
+    for (Tabela* t : {&cdsPasta, &cdsPastaItem, &cdsPastaColuna, &cdsPastaAcum, &cdsPastaAcumForm,
+                      &cdsPastaCelInib}) {
+        Vincula(*t, pasta);
+    }
+}
+
+void TdtmGeral::vincula(const QString& pasta) {
+    pasta_ = pasta;
+    for (Tabela* t : {&cdsParametro, &cdsPeriodo, &cdsUF, &cdsDadosMuni, &cdsRepasseBrix,
+                      &cdsMatricNivel, &cdsIndicador, &cdsItem}) {
+        Vincula(*t, pasta);
+    }
+    municipios_.clear();
+}
+
+Tabela& TdtmGeral::municipios(const QString& siglaUF) {
+    auto& t = municipios_[siglaUF];
+    if (!t) {
+        t = std::make_unique<Tabela>(QStringLiteral("Municipio") + siglaUF,
+                                     QStringList{QStringLiteral("NOM_MUNI")});
+        t->vincula(pasta_ + NomeArquivoMunicipios(siglaUF));
+    }
+    return *t;
+}
+
+}  // namespace tavro

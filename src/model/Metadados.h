@@ -1,0 +1,52 @@
+#pragma once
+// The metadata tables of a run, grouped as the program uses them: the folder-structure tables
+// (`TdtmClassesCDS`) and the reference tables (`TdtmGeral`). All are read-only and live until the
+// end of the run; each file is parsed once, the first time its table is opened.
+
+#include "model/Tabela.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+namespace tavro {
+
+// Folders, their rows, columns, accumulators, formula terms and blocked cells.
+struct TdtmClassesCDS {
+    Tabela cdsPasta{QStringLiteral("ME_Pasta"),
+                    {QStringLiteral("NUM_ORDE"), QStringLiteral("NOM_PAST")}};
+    Tabela cdsPastaItem{QStringLiteral("ME_Pasta_Item"), {QStringLiteral("NUM_ORDE")}};
+    Tabela cdsPastaColuna{QStringLiteral("ME_Pasta_Coluna"), {QStringLiteral("NUM_ORDE")}};
+    Tabela cdsPastaAcum{QStringLiteral("ME_Pasta_Acumulador"), {QStringLiteral("NUM_ORDE")}};
+    Tabela cdsPastaAcumForm{QStringLiteral("ME_Acum_Formula"), {QStringLiteral("NUM_ORDE")}};
+    Tabela cdsPastaCelInib{QStringLiteral("ME_Pasta_CelInib")};
+
+    // Binds every table to <pasta><name>.xml.
+    void vincula(const QString& pasta);
+};
+
+// Current year and period, states, municipalities and their reference data, indicators, items.
+class TdtmGeral {
+public:
+    Tabela cdsParametro{QStringLiteral("Parametro")};
+    Tabela cdsPeriodo{QStringLiteral("Periodo")};
+    Tabela cdsUF{QStringLiteral("UF"), {QStringLiteral("NOM_UF")}};
+    Tabela cdsDadosMuni{QStringLiteral("Dados_Municipio")};
+    Tabela cdsRepasseBrix{QStringLiteral("Repasses_BRIX")};
+    Tabela cdsMatricNivel{QStringLiteral("Matricula_Nivel")};
+    Tabela cdsIndicador{QStringLiteral("ME_Indicador"), {QStringLiteral("COD_INDI")}};
+    Tabela cdsItem{QStringLiteral("ME_Item")};
+    Tabela cdsCritInibida{QStringLiteral("ME_Criticas_Inibidas")};
+
+    void vincula(const QString& pasta);
+    // The municipalities of one state ("Municipio" + abbreviation + ".xml"), sorted by name;
+    // bound on first use and kept.
+    Tabela& municipios(const QString& siglaUF);
+
+private:
+    QString pasta_;
+    std::map<QString, std::unique_ptr<Tabela>> municipios_;
+};
+
+}  // namespace tavro

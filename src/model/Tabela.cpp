@@ -1,0 +1,182 @@
+#include "model/Tabela.h"
+
+#include "shell/Excecao.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tavro {
+
+namespace {
+
+const QChar Separador(0x1f);
+
+const std::vector<int>& Vazia() {
+    static const std::vector<int> vazia;
+    return vazia;
+}
+
+}  // namespace
+
+Tabela::Tabela(QString nome, QStringList ordem)
+    : nome_(std::move(nome)), ordem_(std::move(ordem)) {}
+
+void Tabela::vincula(const QString& caminho) {
+    if (caminho == caminho_) {
+        return;
+    }
+    caminho_ = caminho;
+    dados_.reset();
+    ordenadas_.clear();
+    indices_.clear();
+}
+
+void Tabela::abre() {
+    if (!dados_) {
+        defineDados(TabelaDados::LeArquivo(caminho_));
+    }
+}
+
+void Tabela::defineDados(TabelaDados dados) {
+    dados_ = std::make_unique<TabelaDados>(std::move(dados));
+    indices_.clear();
+    ordenadas_.resize(dados_->linhas());
+    std::iota(ordenadas_.begin(), ordenadas_.end(), 0);
+    std::vector<int> chaves;
+    for (const QString& c : ordem_) {
+        chaves.push_back(campo(c));
+    }
+    if (chaves.empty()) {
+        return;
+    }
+    const TabelaDados& d = *dados_;
+    // Texts sort as a Brazilian user reads them ("Água" before "Brasília"), letter case ignored;
+    // the collation keys are computed once per text field.
+    QCollator colacao(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    colacao.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::vector<QCollatorSortKey>> chavesTexto(chaves.size());
+    for (size_t i = 0; i < chaves.size(); ++i) {
+        if (d.campos()[chaves[i]].tipo == TipoCampo::Texto) {
+            chavesTexto[i].reserve(d.linhas());
+            for (int l = 0; l < d.linhas(); ++l) {
+                chavesTexto[i].push_back(colacao.sortKey(d.texto(l, chaves[i])));
+            }
+        }
+    }
+    std::stable_sort(ordenadas_.begin(), ordenadas_.end(), [&](int a, int b) {
+        for (size_t i = 0; i < chaves.size(); ++i) {
+            const int k = chaves[i];
+            if (!chavesTexto[i].empty()) {
+                const int cmp = chavesTexto[i][a].compare(chavesTexto[i][b]);
+                if (cmp != 0) {
+                    return cmp < 0;
+                }
+            } else {
+                const double x = d.decimal(a, k);
+                const double y = d.decimal(b, k);
+                if (x != y) {
+                    return x < y;
+                }
+            }
+        }
+        return false;
+    });
+}
+
+const TabelaDados& Tabela::dados() const {
+    if (!dados_) {
+        throw Excecao(QStringLiteral("A tabela %1 não está aberta.").arg(nome_));
+    }
+    return *dados_;
+}
+
+int Tabela::campo(QStringView nome) const {
+    const int k = dados().indiceCampo(nome);
+    if (k < 0) {
+        throw Excecao(
+            QStringLiteral("A tabela %1 não tem o campo %2.").arg(nome_, nome.toString()));
+    }
+    return k;
+}
+
+const std::vector<int>& Tabela::linhas() const {
+    dados();
+    return ordenadas_;
+}
+
+QString Tabela::ChaveValores(const QVariantList& valores, bool ignoraCaixa) {
+    QString chave;
+    for (const QVariant& v : valores) {
+        QString t =
+            v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString();
+        chave += (ignoraCaixa ? t.toUpper() : t) + Separador;
+    }
+    return chave;
+}
+
+QString Tabela::chaveLinha(const Indice& ind, int linha) const {
+    const TabelaDados& d = *dados_;
+    QString chave;
+    for (int k : ind.campos) {
+        QString t;
+        if (!d.nulo(linha, k)) {
+            t = d.campos()[k].tipo == TipoCampo::Decimal
+                    ? QString::number(d.decimal(linha, k), 'g', 17)
+                    : d.texto(linha, k);
+        }
+        chave += (ind.ignoraCaixa ? t.toUpper() : t) + Separador;
+    }
+    return chave;
+}
+
+const Tabela::Indice& Tabela::indice(const QStringList& campos, bool ignoraCaixa) const {
+    std::vector<int> ks;
+    for (const QString& c : campos) {
+        ks.push_back(campo(c));
+    }
+    for (const auto& i : indices_) {
+        if (i->campos == ks && i->ignoraCaixa == ignoraCaixa) {
+            return *i;
+        }
+    }
+    auto novo = std::make_unique<Indice>();
+    novo->campos = std::move(ks);
+    novo->ignoraCaixa = ignoraCaixa;
+    for (int linha : ordenadas_) {
+        novo->grupos[chaveLinha(*novo, linha)].push_back(linha);
+    }
+    indices_.push_back(std::move(novo));
+    return *indices_.back();
+}
+
+const std::vector<int>& Tabela::seleciona(const QStringList& campos,
+                                          const QVariantList& valores) const {
+    const Indice& ind = indice(campos, false);
+    auto it = ind.grupos.constFind(ChaveValores(valores, false));
+    return it == ind.grupos.constEnd() ? Vazia() : *it;
+}
+
+int Tabela::localiza(const QStringList& campos, const QVariantList& valores,
+                     bool ignoraCaixa) const {
+    const Indice& ind = indice(campos, ignoraCaixa);
+    auto it = ind.grupos.constFind(ChaveValores(valores, ignoraCaixa));
+    return it == ind.grupos.constEnd() || it->empty() ? -1 : it->front();
+}
+
+std::int64_t Tabela::inteiro(int linha, QStringView c) const {
+    return dados().inteiro(linha, campo(c));
+}
+double Tabela::decimal(int linha, QStringView c) const {
+    return dados().decimal(linha, campo(c));
+}
+QString Tabela::texto(int linha, QStringView c) const {
+    return dados().texto(linha, campo(c));
+}
+bool Tabela::nulo(int linha, QStringView c) const {
+    return dados().nulo(linha, campo(c));
+}
+
+}  // namespace tavro

@@ -1,0 +1,71 @@
+#pragma once
+// A read-only metadata table bound to its file, with its sort order, selections and locate.
+//
+// The file is parsed the first time the table is opened and kept for the whole run: the tables
+// do not change while the program runs, so "reopening" and selecting again only re-apply the
+// selection to the rows in memory. Selections and locates go through indexes built on first
+// use per field combination, never through scans of the table.
+// Rebinding to another file (the inhibited critiques) drops what was read.
+
+#include "model/TabelaDados.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace tavro {
+
+class Tabela {
+public:
+    // `ordem`: the fields of the table's sort order ("NUM_ORDE", "NOM_PAST"); empty: file order.
+    explicit Tabela(QString nome, QStringList ordem = {});
+
+    const QString& nome() const { return nome_; }
+    void vincula(const QString& caminho);
+    const QString& caminho() const { return caminho_; }
+    // Reads the file unless already read. Raises Excecao when the file is missing or invalid.
+    void abre();
+    bool aberta() const { return dados_ != nullptr; }
+    // Gives the table rows already parsed (tests and the packer).
+    void defineDados(TabelaDados dados);
+
+    const TabelaDados& dados() const;
+    int campo(QStringView nome) const;  // raises Excecao when the table has no such field
+
+    // Every row in sort order.
+    const std::vector<int>& linhas() const;
+    // The rows whose fields equal the values, in sort order (the filters "A=x and B=y").
+    const std::vector<int>& seleciona(const QStringList& campos, const QVariantList& valores) const;
+    // The first row in sort order whose fields equal the values; -1 when none.
+    int localiza(const QStringList& campos, const QVariantList& valores,
+                 bool ignoraCaixa = false) const;
+
+    // Typed reads of a row by field name.
+    std::int64_t inteiro(int linha, QStringView campo) const;
+    double decimal(int linha, QStringView campo) const;
+    QString texto(int linha, QStringView campo) const;
+    bool nulo(int linha, QStringView campo) const;
+
+private:
+    struct Indice {
+        std::vector<int> campos;
+        bool ignoraCaixa = false;
+        QHash<QString, std::vector<int>> grupos;
+    };
+    const Indice& indice(const QStringList& campos, bool ignoraCaixa) const;
+    QString chaveLinha(const Indice& ind, int linha) const;
+    static QString ChaveValores(const QVariantList& valores, bool ignoraCaixa);
+
+    QString nome_;
+    QStringList ordem_;
+    QString caminho_;
+    std::unique_ptr<TabelaDados> dados_;
+    mutable std::vector<int> ordenadas_;
+    mutable std::vector<std::unique_ptr<Indice>> indices_;
+};
+
+}  // namespace tavro

@@ -1,0 +1,272 @@
+#include "model/TabelaDados.h"
+
+#include "shell/Excecao.h"
+
+#include <QFile>
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cstring>
+#include <sstream>
+
+namespace tavro {
+
+namespace {
+
+TipoCampo TipoDeTexto(const char* t) {
+    if (std::strcmp(t, "i4") == 0 || std::strcmp(t, "integer") == 0 || std::strcmp(t, "i2") == 0 ||
+        std::strcmp(t, "i8") == 0) {
+        return TipoCampo::Inteiro;
+    }
+    if (std::strcmp(t, "fixed") == 0 || std::strcmp(t, "bcd") == 0 || std::strcmp(t, "r8") == 0 ||
+        std::strcmp(t, "fixedFMT") == 0) {
+        return TipoCampo::Decimal;
+    }
+    if (std::strcmp(t, "dateTime") == 0 || std::strcmp(t, "date") == 0 ||
+        std::strcmp(t, "SQLdateTime") == 0) {
+        return TipoCampo::DataHora;
+    }
+    return TipoCampo::Texto;
+}
+
+const char* TextoDeTipo(TipoCampo t) {
+    switch (t) {
+        case TipoCampo::Inteiro:
+            return "i4";
+        case TipoCampo::Decimal:
+            return "fixed";
+        case TipoCampo::DataHora:
+            return "dateTime";
+        case TipoCampo::Texto:
+            break;
+    }
+    return "string";
+}
+
+[[noreturn]] void Invalido(const QString& origem, const QString& detalhe) {
+    throw Excecao(
+        QStringLiteral("O arquivo \"%1\" não é uma tabela válida: %2").arg(origem, detalhe));
+}
+
+}  // namespace
+
+TabelaDados::TabelaDados(std::vector<Campo> campos)
+    : campos_(std::move(campos)), colunas_(campos_.size()) {}
+
+int TabelaDados::indiceCampo(QStringView nome) const {
+    for (size_t i = 0; i < campos_.size(); ++i) {
+        if (campos_[i].nome.compare(nome, Qt::CaseInsensitive) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::int64_t TabelaDados::inteiro(int linha, int campo) const {
+    const Coluna& c = colunas_[campo];
+    switch (campos_[campo].tipo) {
+        case TipoCampo::Inteiro:
+            return c.inteiros[linha];
+        case TipoCampo::Decimal:
+            return static_cast<std::int64_t>(c.decimais[linha]);
+        default:
+            return c.textos[linha].toLongLong();
+    }
+}
+
+double TabelaDados::decimal(int linha, int campo) const {
+    const Coluna& c = colunas_[campo];
+    switch (campos_[campo].tipo) {
+        case TipoCampo::Inteiro:
+            return static_cast<double>(c.inteiros[linha]);
+        case TipoCampo::Decimal:
+            return c.decimais[linha];
+        default:
+            return c.textos[linha].toDouble();
+    }
+}
+
+QString TabelaDados::texto(int linha, int campo) const {
+    const Coluna& c = colunas_[campo];
+    if (c.nulos[linha]) {
+        return QString();
+    }
+    switch (campos_[campo].tipo) {
+        case TipoCampo::Inteiro:
+            return QString::number(c.inteiros[linha]);
+        case TipoCampo::Decimal:
+            return QString::number(c.decimais[linha], 'f', campos_[campo].casas);
+        default:
+            return c.textos[linha];
+    }
+}
+
+void TabelaDados::defineNulo(int campo) {
+    Coluna& c = colunas_[campo];
+    c.nulos.push_back(true);
+    switch (campos_[campo].tipo) {
+        case TipoCampo::Inteiro:
+            c.inteiros.push_back(0);
+            break;
+        case TipoCampo::Decimal:
+            c.decimais.push_back(0.0);
+            break;
+        default:
+            c.textos.emplace_back();
+            break;
+    }
+}
+
+void TabelaDados::defineValor(int campo, const char* valor, const QString& origem) {
+    Coluna& c = colunas_[campo];
+    const char* fim = valor + std::strlen(valor);
+    switch (campos_[campo].tipo) {
+        case TipoCampo::Inteiro: {
+            std::int64_t v = 0;
+            auto [p, ec] = std::from_chars(valor, fim, v);
+            if (ec != std::errc() || p != fim) {
+                Invalido(origem, QStringLiteral("valor \"%1\" do campo %2 não é inteiro")
+                                     .arg(QString::fromUtf8(valor), campos_[campo].nome));
+            }
+            c.inteiros.push_back(v);
+            break;
+        }
+        case TipoCampo::Decimal: {
+            double v = 0.0;
+            auto [p, ec] = std::from_chars(valor, fim, v);
+            if (ec != std::errc() || p != fim) {
+                Invalido(origem, QStringLiteral("valor \"%1\" do campo %2 não é numérico")
+                                     .arg(QString::fromUtf8(valor), campos_[campo].nome));
+            }
+            c.decimais.push_back(v);
+            break;
+        }
+        default:
+            c.textos.push_back(QString::fromUtf8(valor, fim - valor));
+            break;
+    }
+    c.nulos.push_back(false);
+}
+
+TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result r =
+        doc.load_buffer(conteudo.constData(), static_cast<size_t>(conteudo.size()),
+                        pugi::parse_default, pugi::encoding_auto);
+    if (!r) {
+        Invalido(origem, QStringLiteral("%1 (posição %2)")
+                             .arg(QString::fromUtf8(r.description()))
+                             .arg(r.offset));
+    }
+    const pugi::xml_node pacote = doc.child("DATAPACKET");
+    if (!pacote) {
+        Invalido(origem, QStringLiteral("falta o elemento DATAPACKET"));
+    }
+    std::vector<Campo> campos;
+    for (pugi::xml_node f : pacote.child("METADATA").child("FIELDS").children("FIELD")) {
+        Campo c;
+        c.nome = QString::fromUtf8(f.attribute("attrname").value());
+        c.tipo = TipoDeTexto(f.attribute("fieldtype").value());
+        c.largura = f.attribute("WIDTH").as_int();
+        c.casas = f.attribute("DECIMALS").as_int();
+        if (c.nome.isEmpty()) {
+            Invalido(origem, QStringLiteral("campo sem nome"));
+        }
+        campos.push_back(std::move(c));
+    }
+    TabelaDados t(std::move(campos));
+    const int n = static_cast<int>(t.campos_.size());
+    std::vector<QByteArray> nomes;
+    for (const Campo& c : t.campos_) {
+        nomes.push_back(c.nome.toUtf8());
+    }
+    std::vector<const char*> valores(n);
+    for (pugi::xml_node linha : pacote.child("ROWDATA").children("ROW")) {
+        std::fill(valores.begin(), valores.end(), nullptr);
+        int proximo = 0;  // attributes usually come in field order
+        for (pugi::xml_attribute a : linha.attributes()) {
+            const char* nome = a.name();
+            int k = -1;
+            for (int tentativa = 0; tentativa < n; ++tentativa) {
+                const int i = (proximo + tentativa) % n;
+                if (std::strcmp(nomes[i].constData(), nome) == 0) {
+                    k = i;
+                    break;
+                }
+            }
+            if (k >= 0) {
+                valores[k] = a.value();
+                proximo = k + 1 == n ? 0 : k + 1;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            if (valores[i] == nullptr) {
+                t.defineNulo(i);
+            } else {
+                t.defineValor(i, valores[i], origem);
+            }
+        }
+        ++t.linhas_;
+    }
+    return t;
+}
+
+TabelaDados TabelaDados::LeArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
+    }
+    return Le(f.readAll(), caminho);
+}
+
+void TabelaDados::acrescentaLinha(const std::vector<QString>& valores,
+                                  const std::vector<bool>& nulos) {
+    for (size_t i = 0; i < campos_.size(); ++i) {
+        if (i >= valores.size() || (i < nulos.size() && nulos[i])) {
+            defineNulo(static_cast<int>(i));
+        } else {
+            defineValor(static_cast<int>(i), valores[i].toUtf8().constData(),
+                        QStringLiteral("(memória)"));
+        }
+    }
+    ++linhas_;
+}
+
+QByteArray TabelaDados::escreve() const {
+    pugi::xml_document doc;
+    auto decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "ISO-8859-1";
+    decl.append_attribute("standalone") = "yes";
+    pugi::xml_node pacote = doc.append_child("DATAPACKET");
+    pacote.append_attribute("Version") = "2.0";
+    pugi::xml_node campos = pacote.append_child("METADATA").append_child("FIELDS");
+    for (const Campo& c : campos_) {
+        pugi::xml_node f = campos.append_child("FIELD");
+        f.append_attribute("attrname") = c.nome.toUtf8().constData();
+        f.append_attribute("fieldtype") = TextoDeTipo(c.tipo);
+        if (c.tipo == TipoCampo::Texto || c.tipo == TipoCampo::Decimal) {
+            f.append_attribute("WIDTH") = c.largura;
+        }
+        if (c.tipo == TipoCampo::Decimal) {
+            f.append_attribute("DECIMALS") = c.casas;
+        }
+    }
+    pugi::xml_node dados = pacote.append_child("ROWDATA");
+    for (int l = 0; l < linhas_; ++l) {
+        pugi::xml_node row = dados.append_child("ROW");
+        for (size_t i = 0; i < campos_.size(); ++i) {
+            if (nulo(l, static_cast<int>(i))) {
+                continue;
+            }
+            row.append_attribute(campos_[i].nome.toUtf8().constData()) =
+                texto(l, static_cast<int>(i)).toUtf8().constData();
+        }
+    }
+    std::ostringstream saida;
+    doc.save(saida, "", pugi::format_raw, pugi::encoding_latin1);
+    return QByteArray::fromStdString(saida.str());
+}
+
+}  // namespace tavro

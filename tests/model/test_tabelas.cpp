@@ -1,0 +1,153 @@
+#include "model/Metadados.h"
+#include "model/Tabela.h"
+#include "model/TabelaTexto.h"
+#include "shell/Excecao.h"
+
+#include "support/PastaTeste.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using teste::PastaTeste;
+
+namespace {
+
+// A data packet as the service ships it: ISO-8859-1, one attribute missing in the second row.
+const QByteArray PastaLatin1 =
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>"
+    "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+    "<FIELD attrname=\"COD_PAST\" fieldtype=\"i4\"/>"
+    "<FIELD attrname=\"NOM_PAST\" fieldtype=\"string\" WIDTH=\"100\"/>"
+    "<FIELD attrname=\"COD_GRUP\" fieldtype=\"i4\"/>"
+    "<FIELD attrname=\"NUM_ORDE\" fieldtype=\"i4\"/>"
+    "<FIELD attrname=\"NUM_FPM\" fieldtype=\"fixed\" WIDTH=\"14\" DECIMALS=\"2\"/>"
+    "</FIELDS></METADATA><ROWDATA>"
+    "<ROW COD_PAST=\"10\" NOM_PAST=\"Educa\xE7\xE3o &amp; Sa\xFA"
+    "de\" COD_GRUP=\"3\" NUM_ORDE=\"2\" NUM_FPM=\"1234.56\"/>"
+    "<ROW NUM_ORDE=\"1\" NOM_PAST=\"Receita\" COD_PAST=\"11\"/>"
+    "<ROW COD_PAST=\"12\" NOM_PAST=\"Alfa\" COD_GRUP=\"3\" NUM_ORDE=\"2\" NUM_FPM=\"-0.5\"/>"
+    "</ROWDATA></DATAPACKET>";
+
+}  // namespace
+
+TEST(TabelaDados, LeLatin1EUtf8TipadosENulos) {
+    for (const QByteArray& conteudo :
+         {PastaLatin1, QString::fromLatin1(PastaLatin1)
+                           .replace(QStringLiteral("ISO-8859-1"), QStringLiteral("UTF-8"))
+                           .toUtf8()}) {
+        const TabelaDados t = TabelaDados::Le(conteudo, QStringLiteral("ME_Pasta.xml"));
+        ASSERT_EQ(t.linhas(), 3);
+        const int nome = t.indiceCampo(u"Nom_Past");  // field names in any letter case
+        const int grupo = t.indiceCampo(u"COD_GRUP");
+        const int fpm = t.indiceCampo(u"NUM_FPM");
+        EXPECT_EQ(t.texto(0, nome), QStringLiteral("Educação & Saúde"));
+        EXPECT_FALSE(t.nulo(0, grupo));
+        EXPECT_EQ(t.inteiro(0, grupo), 3);
+        EXPECT_TRUE(t.nulo(1, grupo));  // missing attribute
+        EXPECT_EQ(t.inteiro(1, grupo), 0);
+        EXPECT_TRUE(t.nulo(1, fpm));
+        EXPECT_DOUBLE_EQ(t.decimal(0, fpm), 1234.56);
+        EXPECT_DOUBLE_EQ(t.decimal(2, fpm), -0.5);
+        EXPECT_EQ(t.indiceCampo(u"NAO_EXISTE"), -1);
+    }
+}
+
+TEST(TabelaDados, RecusaArquivosInvalidosComMensagemClara) {
+    struct Caso {
+        QByteArray conteudo;
+        const char* trecho;
+    } casos[] = {
+        {"<DATAPACKET><ROWDATA>", "não é uma tabela válida"},
+        {"<OUTRA/>", "DATAPACKET"},
+        {"<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"A\" "
+         "fieldtype=\"i4\"/></FIELDS></METADATA>"
+         "<ROWDATA><ROW A=\"12x\"/></ROWDATA></DATAPACKET>",
+         "não é inteiro"},
+    };
+    for (const Caso& c : casos) {
+        try {
+            TabelaDados::Le(c.conteudo, QStringLiteral("X.xml"));
+            ADD_FAILURE() << c.trecho;
+        } catch (const Excecao& e) {
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("\"X.xml\"")))
+                << e.mensagem().toStdString();
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.trecho)))
+                << e.mensagem().toStdString();
+        }
+    }
+    EXPECT_THROW(TabelaDados::LeArquivo(QStringLiteral("/nao/existe.xml")), Excecao);
+}
+
+TEST(Tabela, OrdemSelecaoELocalizacao) {
+    PastaTeste pasta;
+    Tabela t(QStringLiteral("ME_Pasta"), {QStringLiteral("NUM_ORDE"), QStringLiteral("NOM_PAST")});
+    t.vincula(pasta.escreve(QStringLiteral("ME_Pasta.xml"), PastaLatin1));
+    t.abre();
+    // NUM_ORDE, then NOM_PAST: Receita (1), Alfa (2), Educação (2).
+    EXPECT_EQ(t.linhas(), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(t.seleciona({QStringLiteral("Cod_Grup")}, {3}), (std::vector<int>{2, 0}));
+    EXPECT_TRUE(t.seleciona({QStringLiteral("COD_GRUP")}, {4}).empty());
+    EXPECT_EQ(t.localiza({QStringLiteral("NOM_PAST")}, {QStringLiteral("alfa")}), -1);
+    EXPECT_EQ(t.localiza({QStringLiteral("NOM_PAST")}, {QStringLiteral("alfa")}, true), 2);
+    EXPECT_EQ(t.localiza({QStringLiteral("NUM_ORDE"), QStringLiteral("COD_PAST")}, {2, 10}), 0);
+    EXPECT_THROW(t.seleciona({QStringLiteral("NAO_EXISTE")}, {1}), Excecao);
+
+    // Read once per run: the file is not read again on reopening.
+    QFile::remove(t.caminho());
+    t.abre();
+    EXPECT_EQ(t.dados().linhas(), 3);
+    // Rebinding drops what was read.
+    t.vincula(pasta.caminho(QStringLiteral("outra.xml")));
+    EXPECT_FALSE(t.aberta());
+    EXPECT_THROW(t.abre(), Excecao);
+}
+
+TEST(TabelaTexto, FonteLegivelIdaEVoltaPeloPacoteLatin1) {
+    const QByteArray fonte =
+        "COD_MUNI:integer\tNOM_MUNI:string:50\tNUM_FPM:bcd:14:2\tDES:string:100\n"
+        "5300108\tBrasília\t123.45\tlinha 1\\nlinha 2\\tcom tab \\\\ barra\n"
+        "\n"
+        "1\t\\N\t\\N\t\n";
+    const TabelaDados t = LeTabelaTexto(fonte, QStringLiteral("M.tsv"));
+    ASSERT_EQ(t.linhas(), 2);
+    EXPECT_EQ(t.texto(0, 3), QStringLiteral("linha 1\nlinha 2\tcom tab \\ barra"));
+    EXPECT_TRUE(t.nulo(1, 1));
+    EXPECT_FALSE(t.nulo(1, 3));  // an empty text is not null
+    EXPECT_EQ(EscreveTabelaTexto(t), QByteArray(fonte).replace("\n\n", "\n"));
+
+    const QByteArray xml = t.escreve();
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\""));
+    EXPECT_TRUE(xml.contains("Bras\xEDlia"));
+    const TabelaDados volta = TabelaDados::Le(xml, QStringLiteral("M.xml"));
+    EXPECT_EQ(EscreveTabelaTexto(volta), EscreveTabelaTexto(t));
+
+    try {
+        LeTabelaTexto("A:integer\tB:string:2\n1\n", QStringLiteral("X.tsv"));
+        FAIL();
+    } catch (const Excecao& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("X.tsv, linha 2: 1 valores para 2 campos"));
+    }
+    EXPECT_THROW(LeTabelaTexto("A:inteiro\n", QStringLiteral("X.tsv")), Excecao);
+    EXPECT_THROW(LeTabelaTexto("A:integer\nabc\n", QStringLiteral("X.tsv")), Excecao);
+}
+
+TEST(Metadados, MunicipiosDeCadaEstadoOrdenadosPorNome) {
+    PastaTeste pasta;
+    pasta.escreve(QStringLiteral("MunicipioDF.xml"),
+                  LeTabelaTexto("COD_MUNI:integer\tCOD_UF:integer\tNOM_MUNI:string:"
+                                "50\n2\t53\tZeta\n1\t53\tÁgua\n3\t53\tBrasília\n",
+                                QStringLiteral("x"))
+                      .escreve());
+    TdtmGeral geral;
+    geral.vincula(pasta.caminho());
+    Tabela& df = geral.municipios(QStringLiteral("DF"));
+    df.abre();
+    std::vector<QString> nomes;
+    for (int l : df.linhas()) {
+        nomes.push_back(df.texto(l, u"NOM_MUNI"));
+    }
+    EXPECT_EQ(nomes, (std::vector<QString>{QStringLiteral("Água"), QStringLiteral("Brasília"),
+                                           QStringLiteral("Zeta")}));
+    EXPECT_EQ(&geral.municipios(QStringLiteral("DF")), &df);
+    EXPECT_EQ(geral.cdsUF.caminho(), pasta.caminho(QStringLiteral("UF.xml")));
+}
