@@ -2,7 +2,9 @@
 
 #include "shell/Ambiente.h"
 #include "shell/Excecao.h"
+#include "shell/InteracaoUsuario.h"
 #include "shell/Log.h"
+#include "shell/inicio/CarregaMetadados.h"
 #include "shell/ui/InteracaoGui.h"
 #include "shell/ui/Principal.h"
 
@@ -42,10 +44,12 @@ int main(int argc, char* argv[]) {
     GravaLog(LinhaInicioExecucao);
 
     GuardaAmbiente guarda;
+    Metadados metadados;
     std::unique_ptr<TfrmTavro> janela;
     try {
         ResizeFile(ArquivoLog(), 256);
         guarda.ambiente = PreparaAmbiente(QApplication::arguments().mid(1));
+        CarregaMetadados(guarda.ambiente, metadados);
         janela = std::make_unique<TfrmTavro>(guarda.ambiente);
         interacao.defineJanela(janela.get());
         janela->show();

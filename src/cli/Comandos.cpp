@@ -1,4 +1,5 @@
 #include "cli/Comando.h"
+#include "cli/ComandosMetadados.h"
 
 namespace tavro::cli {
 

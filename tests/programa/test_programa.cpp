@@ -5,6 +5,7 @@
 #include "support/PastaTeste.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -31,6 +32,16 @@ Resultado Executa(const QString& programa, const QStringList& args,
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// A program folder with the build's packed metadata, as an installation has it.
+void InstalaMetadados(const PastaTeste& home)
+{
+    const QDir origem(QStringLiteral(TAVRO_PASTA_METADADOS));
+    QDir().mkpath(home.caminho(QStringLiteral("Metadados_Mun_2006")));
+    for (const QString& cml : origem.entryList({QStringLiteral("*.cml")}, QDir::Files)) {
+        QFile::copy(origem.filePath(cml), home.caminho(QStringLiteral("Metadados_Mun_2006/") + cml));
+    }
+}
+
 QStringList PastasTMP(const QString& base) {
     return QDir(base).entryList({QStringLiteral("TMP*")}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
@@ -40,6 +51,7 @@ QStringList PastasTMP(const QString& base) {
 TEST(Programa, IniciaETerminaComLogESemPastaDeTrabalho) {
     PastaTeste home;
     PastaTeste tmp;
+    InstalaMetadados(home);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
     env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
@@ -99,4 +111,24 @@ TEST(LinhaDeComando, AjudaVersaoECodigosDeSaida) {
     r = Executa(cli, {QStringLiteral("nao-existe")});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Comando desconhecido: nao-existe")));
+}
+
+TEST(Programa, ParaSemMetadados)
+{
+    PastaTeste home;
+    PastaTeste tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TAVRO_AUTOMATICO"), QStringLiteral("1"));
+
+    const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {}, env);
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("Não foi possível iniciar o sistema porque não foram encontrados"))) << r.erros.toStdString();
+    const QString log = QString::fromLatin1(PastaTeste::Le(home.caminho(QStringLiteral("log/tavro_log.csv"))));
+    EXPECT_TRUE(log.contains(QStringLiteral("ME_Acum_Formula.xml\"")));
+    EXPECT_TRUE(log.contains(QStringLiteral(";FALHOU! Não foi possível iniciar o sistema")));
+    // The work folder of the failed start is gone too.
+    EXPECT_TRUE(PastasTMP(tmp.caminho(QStringLiteral("tavro"))).isEmpty());
 }

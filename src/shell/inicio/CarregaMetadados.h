@@ -1,0 +1,34 @@
+#pragma once
+// Start-up step that turns the base year's encrypted metadata packages into bound tables:
+// every package is decrypted and unzipped into the run's work folder, the tables the program
+// cannot run without are checked, the tables are bound, the metadata year is checked against
+// the year this build serves, and the current year and period are read.
+//
+// Only the tables needed at once (UF, ME_Item, Periodo, Parametro) are parsed here; the others
+// are parsed the first time they are used and kept for the rest of the run.
+
+#include "model/Metadados.h"
+#include "shell/Ambiente.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tavro {
+
+struct Metadados {
+    TdtmClassesCDS classes;
+    TdtmGeral geral;
+    int ano = 0;
+    int periodo = 0;
+    QString tipoPeriodo;       // TIP_PERI
+    QString descricaoPeriodo;  // DES_PERI, as shown to the user
+    bool ultimoPeriodoAno = false;
+};
+
+// The tables that must be in the work folder after unpacking, in the order they are checked.
+const QStringList& TabelasRequeridas();
+
+// Raises EParadaInicio (log line + box text) for each stop; other exceptions are unexpected.
+void CarregaMetadados(const Ambiente& ambiente, Metadados& metadados);
+
+}  // namespace tavro

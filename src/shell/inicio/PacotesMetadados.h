@@ -1,0 +1,19 @@
+#pragma once
+// Packing of the metadata source kept in the repository into the encrypted packages the
+// program loads at start.
+//
+// Source: <fonte>/<Package>/<Table>.tsv (the readable form of model/TabelaTexto.h).
+// Result: <destino>/<Package>.cml, the encrypted zip of <Table>.xml data packets in ISO-8859-1.
+// Packages in <destino> that the source no longer has are removed, so a stale package never
+// shadows a table.
+
+#include <QString>
+#include <QStringList>
+
+namespace tavro {
+
+// Returns the packages written. Raises Excecao (or the zip and encryption exceptions) on failure;
+// a package is written whole or not at all.
+QStringList EmpacotaMetadados(const QString& fonte, const QString& destino);
+
+}  // namespace tavro

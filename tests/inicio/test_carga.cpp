@@ -1,0 +1,156 @@
+#include "shell/Ambiente.h"
+#include "shell/Log.h"
+#include "shell/inicio/CarregaMetadados.h"
+#include "shell/inicio/PacotesMetadados.h"
+#include "transmission/Pacote.h"
+
+#include "support/PastaTeste.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using teste::PastaTeste;
+
+namespace {
+
+// A program folder with its own copy of the repository's metadata source, packed as the build
+// packs it, and a work folder; the log goes to the program folder.
+struct Instalacao {
+    PastaTeste pasta;
+    QString fonte = pasta.caminho(QStringLiteral("fonte/"));
+    Ambiente amb;
+    QString logAnterior = ArquivoLog();
+
+    Instalacao()
+    {
+        for (QDirIterator it(QStringLiteral(TAVRO_FONTE_METADADOS), {QStringLiteral("*.tsv")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString origem = it.next();
+            const QString relativo = QDir(QStringLiteral(TAVRO_FONTE_METADADOS)).relativeFilePath(origem);
+            QDir().mkpath(QFileInfo(fonte + relativo).absolutePath());
+            QFile::copy(origem, fonte + relativo);
+        }
+        amb.pastaPrograma = pasta.caminho(QStringLiteral("programa/"));
+        amb.pastaMetadados = amb.pastaPrograma + QStringLiteral("Metadados_Mun_2006/");
+        amb.pastaTrabalho = pasta.caminho(QStringLiteral("TMP1/"));
+        QDir().mkpath(amb.pastaMetadados);
+        QDir().mkpath(amb.pastaTrabalho);
+        DefineArquivoLog(pasta.caminho(QStringLiteral("log.csv")));
+    }
+    ~Instalacao() { DefineArquivoLog(logAnterior); }
+
+    void empacota() { EmpacotaMetadados(fonte, amb.pastaMetadados); }
+    void troca(const QString& tabela, const QByteArray& conteudo) { pasta.escreve(QStringLiteral("fonte/") + tabela, conteudo); }
+    QString log() const { return QString::fromLatin1(PastaTeste::Le(pasta.caminho(QStringLiteral("log.csv")))); }
+
+    EParadaInicio parada()
+    {
+        Metadados m;
+        try {
+            CarregaMetadados(amb, m);
+        } catch (const EParadaInicio& p) {
+            return p;
+        }
+        ADD_FAILURE() << "esperava uma parada";
+        return EParadaInicio(QString(), QString());
+    }
+};
+
+const QString TextoFaltaArquivos = QStringLiteral(
+    "Não foi possível iniciar o sistema porque não foram encontrados um ou mais arquivos essenciais para o seu "
+    "funcionamento. Experimente reinstalar o sistema para corrigir este problema.");
+
+}  // namespace
+
+TEST(CargaMetadados, LeAnoPeriodoETabelasDosPacotes)
+{
+    Instalacao inst;
+    inst.empacota();
+    Metadados m;
+    CarregaMetadados(inst.amb, m);
+    EXPECT_EQ(m.ano, 2006);
+    EXPECT_EQ(m.periodo, 6);
+    EXPECT_EQ(m.tipoPeriodo, QStringLiteral("A"));
+    EXPECT_EQ(m.descricaoPeriodo, QStringLiteral("Anual"));
+    EXPECT_TRUE(m.ultimoPeriodoAno);
+    EXPECT_TRUE(m.geral.cdsUF.aberta());
+    m.classes.cdsPasta.abre();
+    EXPECT_GT(m.classes.cdsPasta.dados().linhas(), 0);
+    // The zips are not left behind in the work folder.
+    EXPECT_TRUE(QDir(inst.amb.pastaTrabalho).entryList({QStringLiteral("*.zip")}).isEmpty());
+    EXPECT_FALSE(inst.log().contains(QStringLiteral("FALHOU")));
+}
+
+TEST(CargaMetadados, SemPacotesParaNaPrimeiraTabelaQueFalta)
+{
+    Instalacao inst;
+    const EParadaInicio p = inst.parada();
+    EXPECT_EQ(p.mensagem(), TextoFaltaArquivos);
+    EXPECT_EQ(p.linhaLog(), QStringLiteral("FALHOU! ") + TextoFaltaArquivos);
+    const QString log = inst.log();
+    EXPECT_TRUE(log.contains(QStringLiteral(";Arquivo requerido inexistente: \"%1ME_Acum_Formula.xml\"\r\n").arg(inst.amb.pastaTrabalho)));
+    EXPECT_EQ(log.count(QStringLiteral("Arquivo requerido inexistente")), 1);
+}
+
+TEST(CargaMetadados, PacoteComOutraChaveEIgnoradoEAFaltaERelatada)
+{
+    Instalacao inst;
+    inst.empacota();
+    // Overwrite one package with bytes that do not carry the key check.
+    QFile f(inst.amb.pastaMetadados + QStringLiteral("Estrutura.cml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(64, 'x'));
+    f.close();
+    EXPECT_EQ(inst.parada().mensagem(), TextoFaltaArquivos);
+    EXPECT_TRUE(inst.log().contains(QStringLiteral("ME_Acum_Formula.xml")));
+}
+
+TEST(CargaMetadados, MetadadosDeOutroAno)
+{
+    Instalacao inst;
+    inst.troca(QStringLiteral("Parametros/Periodo.tsv"),
+               "NUM_PERI:integer\tNUM_ANO:integer\tTIP_PERI:string:1\tDES_PERI:string:30\tIDN_ULTI_PERI_ANO:string:1\n"
+               "6\t2007\tA\tAnual\tS\n");
+    inst.empacota();
+    const QString texto = QStringLiteral(
+        "Você está utilizando metadados de 2007 no TAVRO 2006. Tente reinstalar o sistema para resolver este problema. "
+        "Caso isso não funcione entre em contato com o suporte");
+    const EParadaInicio p = inst.parada();
+    EXPECT_EQ(p.mensagem(), texto);
+    EXPECT_EQ(p.linhaLog(), QStringLiteral("FALHOU! ") + texto);
+}
+
+TEST(CargaMetadados, UltimoPacoteExtraidoVenceEMatriculaOpcional)
+{
+    Instalacao inst;
+    QFile::remove(inst.fonte + QStringLiteral("Municipios/Matricula_Nivel.tsv"));
+    // "Zeta" comes after "Parametros": its UF table replaces the other one.
+    inst.troca(QStringLiteral("Zeta/UF.tsv"), "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nXX\tOutro\t99\n");
+    inst.empacota();
+    Metadados m;
+    CarregaMetadados(inst.amb, m);
+    ASSERT_EQ(m.geral.cdsUF.dados().linhas(), 1);
+    EXPECT_EQ(m.geral.cdsUF.texto(0, u"SIG_UF"), QStringLiteral("XX"));
+    EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QStringLiteral("Matricula_Nivel.xml")));
+}
+
+TEST(PacotesMetadados, PacoteAntigoSemFonteERemovido)
+{
+    Instalacao inst;
+    inst.pasta.escreve(QStringLiteral("programa/Metadados_Mun_2006/Velho.cml"), "x");
+    inst.empacota();
+    const QStringList pacotes = QDir(inst.amb.pastaMetadados).entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(pacotes, (QStringList{QStringLiteral("Estrutura.cml"), QStringLiteral("Municipios.cml"), QStringLiteral("Parametros.cml")}));
+    // Each package holds the tables of its folder under bare names.
+    const QString pasta = inst.pasta.caminho(QStringLiteral("aberto/"));
+    QStringList lista;
+    DesempacotaArquivos(inst.amb.pastaMetadados + QStringLiteral("Parametros.cml"), pasta, &lista);
+    EXPECT_EQ(lista.size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("UF.xml")));
+}
