@@ -1,10 +1,24 @@
 #include "cli/Comando.h"
 #include "cli/ComandosMetadados.h"
+#include "cli/ComandosPacote.h"
 
 namespace tavro::cli {
 
 const std::vector<Comando>& Comandos() {
-    static const std::vector<Comando> comandos = {};
+    static const std::vector<Comando> comandos = {
+        {"cifrar", "ORIGEM DESTINO", "criptografa um arquivo", 2, 2, ExecutaCifrar},
+        {"decifrar", "ORIGEM DESTINO", "descriptografa um arquivo", 2, 2, ExecutaDecifrar},
+        {"cifrar-texto", "TEXTO", "criptografa um texto (como a senha do proxy)", 1, 1,
+         ExecutaCifrarTexto},
+        {"decifrar-texto", "TEXTO", "descriptografa um texto criptografado", 1, 1,
+         ExecutaDecifrarTexto},
+        {"empacotar", "PACOTE.cml ARQUIVO...",
+         "compacta os arquivos e criptografa o resultado no pacote", 2, -1, ExecutaEmpacotar},
+        {"desempacotar", "PACOTE.cml PASTA",
+         "descriptografa o pacote e extrai seus arquivos na pasta", 2, 2, ExecutaDesempacotar},
+        {"metadados", "empacotar FONTE DESTINO | xml TABELA.tsv SAIDA.xml | tsv TABELA.xml SAIDA.tsv",
+         "empacota a fonte dos metadados em pacotes .cml; converte uma tabela", 3, 3, ExecutaMetadados},
+    };
     return comandos;
 }
 

@@ -1,0 +1,25 @@
+#include "transmission/PastaProvisoria.h"
+
+#include "shell/Arquivos.h"
+#include "shell/Excecao.h"
+
+#include <QDir>
+
+namespace tavro {
+
+PastaProvisoria::PastaProvisoria() {
+    const QString base = DiretorioTemporario();
+    QString tentado = base.isEmpty() ? QDir::tempPath() : base;
+    if (!base.isEmpty()) {
+        caminho_ = CriaDiretorioTemporarioEm(base, &tentado);
+    }
+    if (caminho_.isEmpty()) {
+        throw Excecao(QStringLiteral("Não foi possível criar o diretório %1.").arg(tentado));
+    }
+}
+
+PastaProvisoria::~PastaProvisoria() {
+    ApagaDiretorio(caminho_);
+}
+
+}  // namespace tavro

@@ -1,0 +1,316 @@
+#include "transmission/Zip.h"
+
+#include "transmission/GravacaoProvisoria.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <zip.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace tavro {
+
+namespace {
+
+constexpr int NivelCompressao = 9;
+constexpr std::int32_t CodigoSemMotor = -1;
+
+struct ErroZip {
+    std::int32_t codigo = 0;
+    QString mensagem;
+};
+
+ErroZip DeErro(zip_error_t* erro) {
+    return {zip_error_code_zip(erro), QString::fromLocal8Bit(zip_error_strerror(erro))};
+}
+
+ErroZip DeCodigo(int codigo, int codigoSistema = 0) {
+    zip_error_t erro;
+    zip_error_init(&erro);
+    zip_error_set(&erro, codigo, codigoSistema);
+    ErroZip r = DeErro(&erro);
+    zip_error_fini(&erro);
+    return r;
+}
+
+// Discards the archive (writing nothing) unless it was closed.
+struct Arquivo {
+    zip_t* zip = nullptr;
+    ~Arquivo() {
+        if (zip != nullptr) {
+            zip_discard(zip);
+        }
+    }
+};
+
+QByteArray Caminho(const QString& caminho) {
+    return QFile::encodeName(caminho);
+}
+
+[[noreturn]] void FalhaAdicao(const ErroZip& erro) {
+    throw EZipException(QStringLiteral("Não foi possível adicionar um ou mais arquivos. Foi "
+                                       "retornada a seguinte mensagem: Erro: %1. %2")
+                            .arg(QString::number(erro.codigo), erro.mensagem),
+                        erro.codigo);
+}
+
+[[noreturn]] void FalhaExtracao(const ErroZip& erro) {
+    throw EZipException(QStringLiteral("Não foi possível extrair um ou mais arquivos. Foi "
+                                       "retornada a seguinte mensagem: Erro: %1. %2")
+                            .arg(QString::number(erro.codigo), erro.mensagem),
+                        erro.codigo);
+}
+
+QString NomeNoArquivo(const QFileInfo& info, const QString& pastaRaiz) {
+    if (pastaRaiz.isEmpty()) {
+        return info.fileName();
+    }
+    const QString relativo = QDir(pastaRaiz).relativeFilePath(info.absoluteFilePath());
+    if (relativo.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relativo)) {
+        return info.fileName();
+    }
+    return relativo;
+}
+
+// An archive with no entries: the end-of-central-directory record alone. libzip writes no
+// file for an archive without entries.
+// "" on success, otherwise the reason.
+QString GravaArquivoVazio(const QString& arquivoZip) {
+    static const char registro[22] = {'P', 'K', 5, 6};
+    GravacaoProvisoria saida(arquivoZip);
+    if (saida.abre() && saida.grava(registro, sizeof registro) && saida.conclui()) {
+        return QString();
+    }
+    return saida.erro();
+}
+
+}  // namespace
+
+void CompactaArquivo(const QString& arquivoZip, const QString& arquivo, const QString& pastaRaiz) {
+    CompactaArquivos(arquivoZip, QStringList{arquivo}, pastaRaiz);
+}
+
+void CompactaArquivos(const QString& arquivoZip, const QStringList& arquivos,
+                      const QString& pastaRaiz) {
+    int codigo = 0;
+    Arquivo arquivo;
+    arquivo.zip = zip_open(Caminho(arquivoZip).constData(), ZIP_CREATE, &codigo);
+    if (arquivo.zip == nullptr) {
+        FalhaAdicao(DeCodigo(codigo, codigo == ZIP_ER_OPEN || codigo == ZIP_ER_READ ? errno : 0));
+    }
+
+    QSet<QString> nomes;
+    for (const QString& caminho : arquivos) {
+        const QFileInfo info(caminho);
+        if (!info.isFile()) {
+            ErroZip erro = DeCodigo(ZIP_ER_OPEN, ENOENT);
+            erro.mensagem += QStringLiteral(" (%1)").arg(caminho);
+            FalhaAdicao(erro);
+        }
+        const QString nome = NomeNoArquivo(info, pastaRaiz);
+        if (nomes.contains(nome)) {
+            ErroZip erro = DeCodigo(ZIP_ER_EXISTS);
+            erro.mensagem += QStringLiteral(" (%1)").arg(nome);
+            FalhaAdicao(erro);
+        }
+        nomes.insert(nome);
+        zip_source_t* fonte =
+            zip_source_file(arquivo.zip, Caminho(info.absoluteFilePath()).constData(), 0, 0);
+        if (fonte == nullptr) {
+            FalhaAdicao(DeErro(zip_get_error(arquivo.zip)));
+        }
+        const zip_int64_t indice = zip_file_add(arquivo.zip, nome.toUtf8().constData(), fonte,
+                                                ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+        if (indice < 0) {
+            zip_source_free(fonte);
+            FalhaAdicao(DeErro(zip_get_error(arquivo.zip)));
+        }
+        if (zip_set_file_compression(arquivo.zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE,
+                                     NivelCompressao) != 0) {
+            FalhaAdicao(DeErro(zip_get_error(arquivo.zip)));
+        }
+    }
+
+    const bool vazio = zip_get_num_entries(arquivo.zip, 0) == 0;
+    // The files are read and compressed here; a failure leaves the archive as it was.
+    if (zip_close(arquivo.zip) != 0) {
+        FalhaAdicao(DeErro(zip_get_error(arquivo.zip)));
+    }
+    arquivo.zip = nullptr;
+    if (vazio && !QFileInfo::exists(arquivoZip)) {
+        const QString falha = GravaArquivoVazio(arquivoZip);
+        if (!falha.isEmpty()) {
+            ErroZip erro = DeCodigo(ZIP_ER_TMPOPEN);
+            erro.mensagem += QStringLiteral(": ") + falha;
+            FalhaAdicao(erro);
+        }
+    }
+}
+
+namespace {
+
+struct Entrada {
+    zip_uint64_t indice;
+    QString nome;  // relative, "/" between folders, without "." or empty parts
+    bool pasta;
+};
+
+// The entry's name made relative and checked; false when it is absolute or climbs out.
+bool NomeSeguro(const QString& armazenado, QString& nome, bool& pasta) {
+    QString n = armazenado;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.startsWith(QLatin1Char('/')) ||
+        (n.size() >= 2 && n.at(1) == QLatin1Char(':') && n.at(0).isLetter())) {
+        return false;
+    }
+    pasta = n.endsWith(QLatin1Char('/'));
+    QStringList partes;
+    for (const QString& parte : n.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (parte == QLatin1String("..")) {
+            return false;
+        }
+        if (parte != QLatin1String(".")) {
+            partes.append(parte);
+        }
+    }
+    nome = partes.join(QLatin1Char('/'));
+    return true;
+}
+
+[[noreturn]] void ForaDaPasta(const QString& armazenado) {
+    FalhaExtracao(
+        {CodigoSemMotor, QStringLiteral("O arquivo \"%1\" seria gravado fora da pasta de destino.")
+                             .arg(armazenado)});
+}
+
+QDateTime DataDaEntrada(zip_t* zip, zip_uint64_t indice) {
+    zip_stat_t estado;
+    zip_stat_init(&estado);
+    if (zip_stat_index(zip, indice, 0, &estado) != 0 || (estado.valid & ZIP_STAT_MTIME) == 0) {
+        return QDateTime();
+    }
+    return QDateTime::fromSecsSinceEpoch(estado.mtime);
+}
+
+ErroZip FalhaDeGravacao(int codigo, const GravacaoProvisoria& saida, const QString& destino) {
+    ErroZip erro = DeCodigo(codigo);
+    erro.mensagem += QStringLiteral(": %1 (%2)").arg(saida.erro(), destino);
+    return erro;
+}
+
+bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, ErroZip& erro) {
+    zip_file_t* dados = zip_fopen_index(zip, entrada.indice, 0);
+    if (dados == nullptr) {
+        erro = DeErro(zip_get_error(zip));
+        return false;
+    }
+    GravacaoProvisoria saida(destino);
+    bool ok = saida.abre();
+    if (!ok) {
+        erro = FalhaDeGravacao(ZIP_ER_OPEN, saida, destino);
+    }
+    std::vector<char> buffer(64 * 1024);
+    while (ok) {
+        const zip_int64_t lidos = zip_fread(dados, buffer.data(), buffer.size());
+        if (lidos < 0) {
+            // Also a damaged entry: its checksum is checked as the last bytes are read.
+            erro = DeErro(zip_file_get_error(dados));
+            ok = false;
+        } else if (lidos == 0) {
+            break;
+        } else if (!saida.grava(buffer.data(), lidos)) {
+            erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino);
+            ok = false;
+        }
+    }
+    zip_fclose(dados);
+    if (ok && !saida.conclui(DataDaEntrada(zip, entrada.indice))) {
+        erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino);
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace
+
+void ExtraiArquivos(const QString& arquivoZip, const QString& pasta, QStringList* extraidos) {
+    if (arquivoZip.isEmpty()) {
+        return;
+    }
+    QString base = pasta;
+    if (!base.endsWith(QLatin1Char('/'))) {
+        base.append(QLatin1Char('/'));
+    }
+    QDir().mkpath(base);
+    if (!QFileInfo(arquivoZip).isFile()) {
+        return;
+    }
+
+    int codigo = 0;
+    Arquivo arquivo;
+    arquivo.zip = zip_open(Caminho(arquivoZip).constData(), ZIP_RDONLY, &codigo);
+    if (arquivo.zip == nullptr) {
+        FalhaExtracao(DeCodigo(codigo, codigo == ZIP_ER_OPEN || codigo == ZIP_ER_READ ? errno : 0));
+    }
+
+    // Every name is checked before anything is written.
+    std::vector<Entrada> entradas;
+    const zip_int64_t total = zip_get_num_entries(arquivo.zip, 0);
+    for (zip_int64_t i = 0; i < total; ++i) {
+        const auto indice = static_cast<zip_uint64_t>(i);
+        const char* armazenado = zip_get_name(arquivo.zip, indice, ZIP_FL_ENC_GUESS);
+        if (armazenado == nullptr) {
+            FalhaExtracao(DeErro(zip_get_error(arquivo.zip)));
+        }
+        Entrada entrada{indice, QString(), false};
+        if (!NomeSeguro(QString::fromUtf8(armazenado), entrada.nome, entrada.pasta)) {
+            ForaDaPasta(QString::fromUtf8(armazenado));
+        }
+        if (!entrada.nome.isEmpty()) {
+            entradas.push_back(entrada);
+        }
+    }
+
+    // A folder already in the target may be a link to elsewhere: what is written must still
+    // land below the target.
+    const QString raiz = QFileInfo(base).canonicalFilePath() + QLatin1Char('/');
+    int arquivosNoPacote = 0;
+    int arquivosExtraidos = 0;
+    ErroZip ultimoErro;
+    for (const Entrada& entrada : entradas) {
+        const QString destino = base + entrada.nome;
+        if (entrada.pasta) {
+            QDir().mkpath(destino);
+            continue;
+        }
+        ++arquivosNoPacote;
+        const QString pastaDoArquivo = QFileInfo(destino).absolutePath();
+        QDir().mkpath(pastaDoArquivo);
+        const QString real = QFileInfo(pastaDoArquivo).canonicalFilePath();
+        if (!real.isEmpty() && !QString(real + QLatin1Char('/')).startsWith(raiz)) {
+            ForaDaPasta(entrada.nome);
+        }
+        if (ExtraiEntrada(arquivo.zip, entrada, destino, ultimoErro)) {
+            ++arquivosExtraidos;
+        }
+    }
+
+    if (arquivosExtraidos > 0 && extraidos != nullptr) {
+        extraidos->clear();
+        for (const Entrada& entrada : entradas) {
+            if (!entrada.pasta && QFileInfo(base + entrada.nome).isFile()) {
+                extraidos->append(base + entrada.nome);
+            }
+        }
+    }
+    if (arquivosExtraidos != arquivosNoPacote) {
+        FalhaExtracao(ultimoErro);
+    }
+}
+
+}  // namespace tavro

@@ -1,0 +1,315 @@
+// The zip layer, read back with libzip and with the Info-ZIP tools, and fed archives made by
+// Info-ZIP and by hand (unsafe names, damaged data).
+
+#include "transmission/Zip.h"
+
+#include "support/PastaTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <zip.h>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace tavro;
+using tavro::teste::PastaTeste;
+
+namespace {
+
+struct Saida {
+    int codigo;
+    QString texto;
+};
+
+Saida Executa(const QString& programa, const QStringList& args, const QString& pasta) {
+    const QString caminho = QStandardPaths::findExecutable(programa);
+    EXPECT_FALSE(caminho.isEmpty()) << programa.toStdString() << " not installed";
+    QProcess p;
+    p.setWorkingDirectory(pasta);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(caminho, args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAll())};
+}
+
+struct Entrada {
+    QString nome;
+    int metodo;
+};
+
+std::vector<Entrada> Entradas(const QString& arquivoZip) {
+    std::vector<Entrada> entradas;
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_RDONLY, &erro);
+    if (z == nullptr) {
+        ADD_FAILURE() << "cannot open " << arquivoZip.toStdString();
+        return entradas;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+        entradas.push_back({QString::fromUtf8(st.name), st.comp_method});
+    }
+    zip_discard(z);
+    return entradas;
+}
+
+QStringList Nomes(const QString& arquivoZip) {
+    QStringList nomes;
+    for (const Entrada& e : Entradas(arquivoZip)) {
+        nomes.append(e.nome);
+    }
+    return nomes;
+}
+
+// An archive with the given entry names, stored as written (libzip does not judge them).
+void CriaZip(const QString& arquivoZip,
+             const std::vector<std::pair<const char*, QByteArray>>& itens) {
+    int erro = 0;
+    zip_t* z =
+        zip_open(QFile::encodeName(arquivoZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [nome, dados] : itens) {
+        zip_source_t* fonte =
+            zip_source_buffer(z, dados.constData(), static_cast<zip_uint64_t>(dados.size()), 0);
+        ASSERT_GE(zip_file_add(z, nome, fonte, ZIP_FL_ENC_RAW), 0) << nome;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+QByteArray Texto(int linhas, const char* semente) {
+    QByteArray t;
+    for (int i = 0; i < linhas; ++i) {
+        t += semente + QByteArray::number(i) + "\r\n";
+    }
+    return t;
+}
+
+int CodigoDe(const std::function<void()>& acao, QString* mensagem = nullptr) {
+    try {
+        acao();
+    } catch (const EZipException& e) {
+        EXPECT_STREQ(e.nomeClasse(), "EZipException");
+        if (mensagem != nullptr) {
+            *mensagem = e.mensagem();
+        }
+        return e.codigo();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(Zip, SemPastaRaizGuardaONomeSimplesComprimidoEPassaNoUnzip) {
+    PastaTeste pasta;
+    const QByteArray conteudo = Texto(2000, "<linha>");
+    const QString declaracao = pasta.escreve(QStringLiteral("dados/M123.xml"), conteudo);
+    const QString zip = pasta.caminho(QStringLiteral("M123.zip"));
+    CompactaArquivo(zip, declaracao);
+
+    const auto entradas = Entradas(zip);
+    ASSERT_EQ(entradas.size(), 1u);
+    EXPECT_EQ(entradas[0].nome, QStringLiteral("M123.xml"));
+    EXPECT_EQ(entradas[0].metodo, ZIP_CM_DEFLATE);
+    const Saida detalhes =
+        Executa(QStringLiteral("unzip"), {QStringLiteral("-Zv"), zip}, pasta.caminho());
+    EXPECT_TRUE(detalhes.texto.contains(QStringLiteral("compression sub-type (deflation):") +
+                                        QString(15, QLatin1Char(' ')) + QStringLiteral("maximum")))
+        << detalhes.texto.toStdString();
+
+    const Saida teste =
+        Executa(QStringLiteral("unzip"), {QStringLiteral("-t"), zip}, pasta.caminho());
+    EXPECT_EQ(teste.codigo, 0) << teste.texto.toStdString();
+    EXPECT_TRUE(teste.texto.contains(QStringLiteral("No errors detected")));
+    const Saida extraido =
+        Executa(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, QStringLiteral("M123.xml")},
+                pasta.caminho());
+    EXPECT_TRUE(extraido.texto.toUtf8() == conteudo);
+}
+
+TEST(Zip, PastaRaizGuardaCaminhosRelativosEExtracaoRecriaPastasNaOrdem) {
+    PastaTeste pasta;
+    const QString a = pasta.escreve(QStringLiteral("raiz/a.xml"), "AAA");
+    const QString b = pasta.escreve(QStringLiteral("raiz/sub/b.xml"), "BBB");
+    const QString fora = pasta.escreve(QStringLiteral("fora/c.xml"), "CCC");
+    const QString zip = pasta.caminho(QStringLiteral("p.zip"));
+    CompactaArquivos(zip, {a, b, fora}, pasta.caminho(QStringLiteral("raiz")));
+    EXPECT_EQ(Nomes(zip), (QStringList{"a.xml", "sub/b.xml", "c.xml"}));
+    EXPECT_EQ(
+        Executa(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip}, pasta.caminho()).codigo, 0);
+
+    // The target is given without a trailing separator and does not exist yet.
+    const QString destino = pasta.caminho(QStringLiteral("alvo/T"));
+    QStringList lista{QStringLiteral("antigo")};
+    ExtraiArquivos(zip, destino, &lista);
+    EXPECT_EQ(lista, (QStringList{destino + "/a.xml", destino + "/sub/b.xml", destino + "/c.xml"}));
+    EXPECT_EQ(PastaTeste::Le(destino + "/sub/b.xml"), QByteArray("BBB"));
+    EXPECT_EQ(PastaTeste::Le(destino + "/a.xml"), QByteArray("AAA"));
+}
+
+TEST(Zip, ExtraiArquivoFeitoPeloZipDoInfoZip) {
+    PastaTeste pasta;
+    const QByteArray um = Texto(500, "um ");
+    const QByteArray dois = Texto(700, "dois ");
+    pasta.escreve(QStringLiteral("origem/um.xml"), um);
+    pasta.escreve(QStringLiteral("origem/sub/dois.xml"), dois);
+    const QString zip = pasta.caminho(QStringLiteral("info.zip"));
+    const Saida feito = Executa(QStringLiteral("zip"),
+                                {QStringLiteral("-9"), QStringLiteral("-r"), zip,
+                                 QStringLiteral("um.xml"), QStringLiteral("sub")},
+                                pasta.caminho(QStringLiteral("origem")));
+    ASSERT_EQ(feito.codigo, 0) << feito.texto.toStdString();
+    // Info-ZIP stores the folder as an entry of its own.
+    ASSERT_EQ(Nomes(zip), (QStringList{"um.xml", "sub/", "sub/dois.xml"}));
+
+    const QString destino = pasta.caminho(QStringLiteral("destino/"));
+    QStringList lista;
+    ExtraiArquivos(zip, destino, &lista);
+    EXPECT_EQ(lista, (QStringList{destino + "um.xml", destino + "sub/dois.xml"}));
+    EXPECT_TRUE(PastaTeste::Le(destino + "um.xml") == um);
+    EXPECT_TRUE(PastaTeste::Le(destino + "sub/dois.xml") == dois);
+}
+
+TEST(Zip, ExtracaoSubstituiArquivosExistentes) {
+    PastaTeste pasta;
+    const QString zip = pasta.caminho(QStringLiteral("p.zip"));
+    CompactaArquivo(zip, pasta.escreve(QStringLiteral("origem/t.xml"), "novo conteudo"));
+    const QString destino = pasta.caminho(QStringLiteral("destino/"));
+    pasta.escreve(QStringLiteral("destino/t.xml"), "conteudo antigo e mais longo");
+    QFile::setPermissions(destino + "t.xml", QFileDevice::ReadOwner);
+    ExtraiArquivos(zip, destino);
+    EXPECT_EQ(PastaTeste::Le(destino + "t.xml"), QByteArray("novo conteudo"));
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden), QStringList{"t.xml"});
+}
+
+TEST(Zip, CaminhoSemArquivoNaoExtraiNadaNemFalha) {
+    PastaTeste pasta;
+    QStringList lista{QStringLiteral("intocada")};
+    ExtraiArquivos(pasta.caminho(QStringLiteral("nao_existe.zip")),
+                   pasta.caminho(QStringLiteral("destino")), &lista);
+    EXPECT_EQ(lista, QStringList{"intocada"});
+    EXPECT_TRUE(QFileInfo(pasta.caminho(QStringLiteral("destino"))).isDir());
+    ExtraiArquivos(QString(), pasta.caminho(QStringLiteral("outro")), &lista);
+    EXPECT_EQ(lista, QStringList{"intocada"});
+}
+
+TEST(Zip, ArquivoQueNaoEZipFalha) {
+    PastaTeste pasta;
+    QString mensagem;
+    const int codigo = CodigoDe(
+        [&] {
+            ExtraiArquivos(pasta.escreve(QStringLiteral("lixo.zip"), "isto nao e um zip"),
+                           pasta.caminho(QStringLiteral("destino")));
+        },
+        &mensagem);
+    EXPECT_EQ(codigo, ZIP_ER_NOZIP);
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral(
+        "Não foi possível extrair um ou mais arquivos. Foi retornada a seguinte mensagem: "
+        "Erro: 19. ")))
+        << mensagem.toStdString();
+}
+
+TEST(Zip, NomesQueSaemDaPastaDeDestinoSaoRecusados) {
+    PastaTeste pasta;
+    const QString fora = pasta.caminho(QStringLiteral("fora.txt"));
+    const QByteArray absoluto = QFile::encodeName(fora);
+    const char* nomes[] = {"../fora.txt",        "sub/../../fora.txt", "..\\fora.txt",
+                           absoluto.constData(), "C:/fora.txt",        "\\fora.txt"};
+    for (const char* nome : nomes) {
+        SCOPED_TRACE(nome);
+        const QString zip = pasta.caminho(QStringLiteral("mau.zip"));
+        CriaZip(zip, {{"a.txt", "seguro"}, {nome, "malicioso"}});
+        const QString destino = pasta.caminho(QStringLiteral("destino"));
+        QString mensagem;
+        EXPECT_EQ(CodigoDe([&] { ExtraiArquivos(zip, destino); }, &mensagem), -1);
+        EXPECT_TRUE(mensagem.contains(QStringLiteral("Erro: -1. O arquivo \"")))
+            << mensagem.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(fora));
+        // Refused whole: not even the safe entry is written.
+        EXPECT_FALSE(QFileInfo::exists(destino + "/a.txt"));
+    }
+
+    // A folder inside the target that is a link to elsewhere does not lead out either.
+    const QString destino = pasta.caminho(QStringLiteral("comLink"));
+    QDir().mkpath(destino);
+    QDir().mkpath(pasta.caminho(QStringLiteral("outraPasta")));
+    ASSERT_TRUE(QFile::link(pasta.caminho(QStringLiteral("outraPasta")), destino + "/link"));
+    const QString zip = pasta.caminho(QStringLiteral("link.zip"));
+    CriaZip(zip, {{"link/x.txt", "malicioso"}});
+    EXPECT_EQ(CodigoDe([&] { ExtraiArquivos(zip, destino); }), -1);
+    EXPECT_FALSE(QFileInfo::exists(pasta.caminho(QStringLiteral("outraPasta/x.txt"))));
+}
+
+TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
+    PastaTeste pasta;
+    const QByteArray conteudo = Texto(100, "linha ");
+    const QString zip = pasta.caminho(QStringLiteral("dano.zip"));
+    pasta.escreve(QStringLiteral("origem/t.txt"), conteudo);
+    ASSERT_EQ(Executa(QStringLiteral("zip"), {QStringLiteral("-0"), zip, QStringLiteral("t.txt")},
+                      pasta.caminho(QStringLiteral("origem")))
+                  .codigo,
+              0);
+    // Stored, so the data lie as written: change one byte of them.
+    QByteArray bytes = PastaTeste::Le(zip);
+    const qsizetype pos = bytes.indexOf("linha 50");
+    ASSERT_GT(pos, 0);
+    bytes[pos] = 'L';
+    pasta.escreve(QStringLiteral("dano.zip"), bytes);
+
+    const QString destino = pasta.caminho(QStringLiteral("destino/"));
+    QStringList lista;
+    EXPECT_EQ(CodigoDe([&] { ExtraiArquivos(zip, destino, &lista); }), ZIP_ER_CRC);
+    EXPECT_TRUE(lista.isEmpty());
+    EXPECT_TRUE(QDir(destino).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(Zip, FalhaAoAdicionarNaoMexeNoArquivo) {
+    PastaTeste pasta;
+    const QString zip = pasta.caminho(QStringLiteral("p.zip"));
+    const QString a = pasta.escreve(QStringLiteral("a.xml"), "A");
+    const QString outraA = pasta.escreve(QStringLiteral("outra/a.xml"), "A2");
+    const QString ausente = pasta.caminho(QStringLiteral("ausente.xml"));
+
+    QString mensagem;
+    EXPECT_EQ(CodigoDe([&] { CompactaArquivos(zip, {a, ausente}); }, &mensagem), ZIP_ER_OPEN);
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral(
+        "Não foi possível adicionar um ou mais arquivos. Foi retornada a seguinte mensagem: "
+        "Erro: 11. ")))
+        << mensagem.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(zip));
+
+    // Two files under one bare name would lose one of them.
+    EXPECT_EQ(CodigoDe([&] { CompactaArquivos(zip, {a, outraA}); }), ZIP_ER_EXISTS);
+    EXPECT_FALSE(QFileInfo::exists(zip));
+
+    // Adding to an existing archive keeps its entries and replaces one of the same name.
+    CompactaArquivo(zip, a);
+    const QString b = pasta.escreve(QStringLiteral("b.xml"), "B");
+    CompactaArquivos(zip, {outraA, b});
+    EXPECT_EQ(Nomes(zip), (QStringList{"a.xml", "b.xml"}));
+    QStringList lista;
+    ExtraiArquivos(zip, pasta.caminho(QStringLiteral("x")), &lista);
+    EXPECT_EQ(PastaTeste::Le(pasta.caminho(QStringLiteral("x/a.xml"))), QByteArray("A2"));
+
+    EXPECT_EQ(CodigoDe([&] { CompactaArquivos(zip, {ausente}); }), ZIP_ER_OPEN);
+    EXPECT_EQ(Nomes(zip), (QStringList{"a.xml", "b.xml"}));
+}
+
+TEST(Zip, ListaVaziaFazArquivoSemEntradas) {
+    PastaTeste pasta;
+    const QString zip = pasta.caminho(QStringLiteral("vazio.zip"));
+    CompactaArquivos(zip, {});
+    EXPECT_EQ(QFileInfo(zip).size(), 22);
+    EXPECT_TRUE(Nomes(zip).isEmpty());
+    QStringList lista{QStringLiteral("intocada")};
+    ExtraiArquivos(zip, pasta.caminho(QStringLiteral("destino")), &lista);
+    EXPECT_EQ(lista, QStringList{"intocada"});
+}
