@@ -88,6 +88,15 @@ TEST_F(NumeroTeste, DigitaSaiEVoltaAEntrar) {
     EXPECT_EQ(mudou.count(), 1) << "nothing changed";
 }
 
+TEST_F(NumeroTeste, CliqueParaEntrarTambemSelecionaTudo) {
+    valor->SetValue(1234.5);
+    QTest::mouseClick(valor, Qt::LeftButton, Qt::NoModifier, QPoint(5, valor->height() / 2));
+    ASSERT_TRUE(valor->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(valor->text(), Q("1234,5"));
+    EXPECT_EQ(valor->selectedText(), Q("1234,5"));
+}
+
 TEST_F(NumeroTeste, SinalSoNaPrimeiraPosicao) {
     entra(valor);
     QTest::keyClick(valor, '-');  // replaces the selection, which starts at the first position
