@@ -1,0 +1,57 @@
+#include "controls/DelegadoGrade.h"
+
+#include "controls/EditorCelula.h"
+#include "controls/VariantGrid.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace tavro {
+
+DelegadoGrade::DelegadoGrade(TVariantGrid* grade) : QStyledItemDelegate(grade), grade_(grade) {}
+
+void DelegadoGrade::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
+    grade_->desenhaCelula(*painter, option.rect, index.column(), index.row(),
+                          option.state.testFlag(QStyle::State_HasFocus));
+}
+
+QSize DelegadoGrade::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+    return {grade_->larguraDoTexto(index.column(), index.row()), grade_->DefaultRowHeight()};
+}
+
+QWidget* DelegadoGrade::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                     const QModelIndex& index) const {
+    auto* editor =
+        new EditorCelula(grade_->GetCellFormat(index.column(), index.row()) != 0, parent);
+    editor->setFont(grade_->font());
+    grade_->editor_ = editor;
+    return editor;
+}
+
+void DelegadoGrade::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* e = qobject_cast<EditorCelula*>(editor)) {
+        e->defineTextoInicial(grade_->Cells(index.column(), index.row()));
+    }
+}
+
+void DelegadoGrade::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                         const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}
+
+bool DelegadoGrade::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        auto* editor = qobject_cast<QWidget*>(objeto);
+        if (editor != nullptr && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+            grade_->avancaComEnter();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+}  // namespace tavro
