@@ -12,23 +12,23 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 #include <zip.h>
+#include <pugixml.hpp>
 
 using namespace tavro;
 
 namespace {
 
-QStringList Pacotes()
-{
-    return QDir(QStringLiteral(TAVRO_PASTA_METADADOS)).entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name);
+QStringList Pacotes() {
+    return QDir(QStringLiteral(TAVRO_PASTA_METADADOS))
+        .entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name);
 }
 
-void AbreTodas(Metadados& m)
-{
-    for (Tabela* t : {&m.classes.cdsPasta, &m.classes.cdsPastaItem, &m.classes.cdsPastaColuna, &m.classes.cdsPastaAcum,
-                      &m.classes.cdsPastaAcumForm, &m.classes.cdsPastaCelInib, &m.geral.cdsDadosMuni,
-                      &m.geral.cdsRepasseBrix, &m.geral.cdsMatricNivel, &m.geral.cdsIndicador}) {
+void AbreTodas(Metadados& m) {
+    for (Tabela* t : {&m.classes.cdsPasta, &m.classes.cdsPastaItem, &m.classes.cdsPastaColuna,
+                      &m.classes.cdsPastaAcum, &m.classes.cdsPastaAcumForm,
+                      &m.classes.cdsPastaCelInib, &m.geral.cdsDadosMuni, &m.geral.cdsRepasseBrix,
+                      &m.geral.cdsMatricNivel, &m.geral.cdsIndicador}) {
         t->abre();
     }
     m.geral.cdsUF.abre();
@@ -39,8 +39,7 @@ void AbreTodas(Metadados& m)
 
 }  // namespace
 
-static void CargaCompleta(benchmark::State& estado)
-{
+static void CargaCompleta(benchmark::State& estado) {
     QTemporaryDir tmp;
     Ambiente amb;
     amb.pastaMetadados = QStringLiteral(TAVRO_PASTA_METADADOS "/");
@@ -56,8 +55,7 @@ static void CargaCompleta(benchmark::State& estado)
 }
 BENCHMARK(CargaCompleta)->Unit(benchmark::kMillisecond);
 
-static void Base_DecifraInflaAnalisa(benchmark::State& estado)
-{
+static void Base_DecifraInflaAnalisa(benchmark::State& estado) {
     QTemporaryDir tmp;
     const QStringList pacotes = Pacotes();
     for (auto _ : estado) {
@@ -86,8 +84,7 @@ static void Base_DecifraInflaAnalisa(benchmark::State& estado)
 }
 BENCHMARK(Base_DecifraInflaAnalisa)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,8 +16,10 @@ const std::vector<Comando>& Comandos() {
          "compacta os arquivos e criptografa o resultado no pacote", 2, -1, ExecutaEmpacotar},
         {"desempacotar", "PACOTE.cml PASTA",
          "descriptografa o pacote e extrai seus arquivos na pasta", 2, 2, ExecutaDesempacotar},
-        {"metadados", "empacotar FONTE DESTINO | xml TABELA.tsv SAIDA.xml | tsv TABELA.xml SAIDA.tsv",
-         "empacota a fonte dos metadados em pacotes .cml; converte uma tabela", 3, 3, ExecutaMetadados},
+        {"metadados",
+         "empacotar FONTE DESTINO | xml TABELA.tsv SAIDA.xml | tsv TABELA.xml SAIDA.tsv",
+         "empacota a fonte dos metadados em pacotes .cml; converte uma tabela", 3, 3,
+         ExecutaMetadados},
     };
     return comandos;
 }

@@ -14,8 +14,7 @@ namespace tavro::cli {
 
 namespace {
 
-QByteArray Le(const QString& caminho)
-{
+QByteArray Le(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
         throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
@@ -23,8 +22,7 @@ QByteArray Le(const QString& caminho)
     return f.readAll();
 }
 
-void Grava(const QString& caminho, const QByteArray& conteudo)
-{
+void Grava(const QString& caminho, const QByteArray& conteudo) {
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit()) {
         throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho));
@@ -33,8 +31,7 @@ void Grava(const QString& caminho, const QByteArray& conteudo)
 
 }  // namespace
 
-int ExecutaMetadados(const QStringList& args, Contexto& ctx)
-{
+int ExecutaMetadados(const QStringList& args, Contexto& ctx) {
     const QString acao = args.value(0);
     if (acao == QLatin1String("empacotar") && args.size() == 3) {
         for (const QString& p : EmpacotaMetadados(args.at(1), args.at(2))) {

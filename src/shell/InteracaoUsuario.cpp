@@ -50,6 +50,11 @@ bool Oferece(Botoes botoes, Resposta r) {
 
 }  // namespace
 
+bool InteracaoUsuario::exibeAviso(const QString& texto, bool, bool, bool sempreExibir) {
+    mensagem(Icone::Informacao, texto);
+    return sempreExibir;
+}
+
 Resposta InteracaoUsuario::PrimeiroBotao(Botoes botoes) {
     return (botoes == Botoes::Ok || botoes == Botoes::OkCancelar) ? Resposta::Ok : Resposta::Sim;
 }

@@ -4,9 +4,14 @@
 // message boxes and file dialogs; the command-line tool answers from its options; tests answer
 // from a script and fail on any question they did not expect.
 //
+// It also carries the non-dialog communication: the timed notice (filling hints, advisories),
+// the status window of long operations and the wait window with its cancel button.
+//
 // Texts may hold "\r\n" or "\r" line breaks; the implementation shows them as line breaks.
 
 #include <QString>
+
+#include <functional>
 
 namespace tavro {
 
@@ -26,6 +31,27 @@ public:
                                         const QString& filtro) = 0;
     virtual QString escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
                                          const QString& filtro) = 0;
+
+    // The notice window: `texto` in a read-only area, OK held back for a countdown when
+    // `temporizado`, and the check box "Sempre exibir este aviso" (starting at `sempreExibir`)
+    // when `ofereceEscolha`. Returns the check box's final state (or `sempreExibir` unchanged).
+    virtual bool exibeAviso(const QString& texto, bool ofereceEscolha, bool temporizado,
+                            bool sempreExibir);
+
+    // The status window of a long operation: shown (or its text replaced) by mostraStatus, with
+    // the main window disabled, until fechaStatus.
+    virtual void mostraStatus(const QString& texto) { (void)texto; }
+    virtual void fechaStatus() {}
+    // The wait window with its cancel button; processaPendentes lets pending window messages
+    // run, which is when a click on Cancel calls `aoCancelar`.
+    virtual void abreEspera(const QString& titulo, const QString& texto,
+                            std::function<void()> aoCancelar) {
+        (void)titulo;
+        (void)texto;
+        (void)aoCancelar;
+    }
+    virtual void processaPendentes() {}
+    virtual void fechaEspera() {}
 
     Resposta pergunta(const QString& texto, Botoes botoes) {
         return pergunta(texto, botoes, Icone::Pergunta, PrimeiroBotao(botoes));
@@ -61,6 +87,16 @@ private:
 
 // The interaction in use; a console one until the program installs its own.
 InteracaoUsuario& Interacao();
+
+// Shows the status window for the lifetime of the object.
+class StatusAberto {
+public:
+    explicit StatusAberto(const QString& texto) { Interacao().mostraStatus(texto); }
+    ~StatusAberto() { Interacao().fechaStatus(); }
+    StatusAberto(const StatusAberto&) = delete;
+    StatusAberto& operator=(const StatusAberto&) = delete;
+};
+
 // Installs `interacao` (not owned); nullptr puts the console one back.
 void DefineInteracao(InteracaoUsuario* interacao);
 

@@ -26,13 +26,13 @@ struct Instalacao {
     Ambiente amb;
     QString logAnterior = ArquivoLog();
 
-    Instalacao()
-    {
-        for (QDirIterator it(QStringLiteral(TAVRO_FONTE_METADADOS), {QStringLiteral("*.tsv")}, QDir::Files,
-                             QDirIterator::Subdirectories);
+    Instalacao() {
+        for (QDirIterator it(QStringLiteral(TAVRO_FONTE_METADADOS), {QStringLiteral("*.tsv")},
+                             QDir::Files, QDirIterator::Subdirectories);
              it.hasNext();) {
             const QString origem = it.next();
-            const QString relativo = QDir(QStringLiteral(TAVRO_FONTE_METADADOS)).relativeFilePath(origem);
+            const QString relativo =
+                QDir(QStringLiteral(TAVRO_FONTE_METADADOS)).relativeFilePath(origem);
             QDir().mkpath(QFileInfo(fonte + relativo).absolutePath());
             QFile::copy(origem, fonte + relativo);
         }
@@ -46,11 +46,14 @@ struct Instalacao {
     ~Instalacao() { DefineArquivoLog(logAnterior); }
 
     void empacota() { EmpacotaMetadados(fonte, amb.pastaMetadados); }
-    void troca(const QString& tabela, const QByteArray& conteudo) { pasta.escreve(QStringLiteral("fonte/") + tabela, conteudo); }
-    QString log() const { return QString::fromLatin1(PastaTeste::Le(pasta.caminho(QStringLiteral("log.csv")))); }
+    void troca(const QString& tabela, const QByteArray& conteudo) {
+        pasta.escreve(QStringLiteral("fonte/") + tabela, conteudo);
+    }
+    QString log() const {
+        return QString::fromLatin1(PastaTeste::Le(pasta.caminho(QStringLiteral("log.csv"))));
+    }
 
-    EParadaInicio parada()
-    {
+    EParadaInicio parada() {
         Metadados m;
         try {
             CarregaMetadados(amb, m);
@@ -63,13 +66,13 @@ struct Instalacao {
 };
 
 const QString TextoFaltaArquivos = QStringLiteral(
-    "Não foi possível iniciar o sistema porque não foram encontrados um ou mais arquivos essenciais para o seu "
+    "Não foi possível iniciar o sistema porque não foram encontrados um ou mais arquivos "
+    "essenciais para o seu "
     "funcionamento. Experimente reinstalar o sistema para corrigir este problema.");
 
 }  // namespace
 
-TEST(CargaMetadados, LeAnoPeriodoETabelasDosPacotes)
-{
+TEST(CargaMetadados, LeAnoPeriodoETabelasDosPacotes) {
     Instalacao inst;
     inst.empacota();
     Metadados m;
@@ -87,19 +90,19 @@ TEST(CargaMetadados, LeAnoPeriodoETabelasDosPacotes)
     EXPECT_FALSE(inst.log().contains(QStringLiteral("FALHOU")));
 }
 
-TEST(CargaMetadados, SemPacotesParaNaPrimeiraTabelaQueFalta)
-{
+TEST(CargaMetadados, SemPacotesParaNaPrimeiraTabelaQueFalta) {
     Instalacao inst;
     const EParadaInicio p = inst.parada();
     EXPECT_EQ(p.mensagem(), TextoFaltaArquivos);
     EXPECT_EQ(p.linhaLog(), QStringLiteral("FALHOU! ") + TextoFaltaArquivos);
     const QString log = inst.log();
-    EXPECT_TRUE(log.contains(QStringLiteral(";Arquivo requerido inexistente: \"%1ME_Acum_Formula.xml\"\r\n").arg(inst.amb.pastaTrabalho)));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral(";Arquivo requerido inexistente: \"%1ME_Acum_Formula.xml\"\r\n")
+                         .arg(inst.amb.pastaTrabalho)));
     EXPECT_EQ(log.count(QStringLiteral("Arquivo requerido inexistente")), 1);
 }
 
-TEST(CargaMetadados, PacoteComOutraChaveEIgnoradoEAFaltaERelatada)
-{
+TEST(CargaMetadados, PacoteComOutraChaveEIgnoradoEAFaltaERelatada) {
     Instalacao inst;
     inst.empacota();
     // Overwrite one package with bytes that do not carry the key check.
@@ -111,27 +114,28 @@ TEST(CargaMetadados, PacoteComOutraChaveEIgnoradoEAFaltaERelatada)
     EXPECT_TRUE(inst.log().contains(QStringLiteral("ME_Acum_Formula.xml")));
 }
 
-TEST(CargaMetadados, MetadadosDeOutroAno)
-{
+TEST(CargaMetadados, MetadadosDeOutroAno) {
     Instalacao inst;
     inst.troca(QStringLiteral("Parametros/Periodo.tsv"),
-               "NUM_PERI:integer\tNUM_ANO:integer\tTIP_PERI:string:1\tDES_PERI:string:30\tIDN_ULTI_PERI_ANO:string:1\n"
+               "NUM_PERI:integer\tNUM_ANO:integer\tTIP_PERI:string:1\tDES_PERI:string:30\tIDN_ULTI_"
+               "PERI_ANO:string:1\n"
                "6\t2007\tA\tAnual\tS\n");
     inst.empacota();
     const QString texto = QStringLiteral(
-        "Você está utilizando metadados de 2007 no TAVRO 2006. Tente reinstalar o sistema para resolver este problema. "
+        "Você está utilizando metadados de 2007 no TAVRO 2006. Tente reinstalar o sistema para "
+        "resolver este problema. "
         "Caso isso não funcione entre em contato com o suporte");
     const EParadaInicio p = inst.parada();
     EXPECT_EQ(p.mensagem(), texto);
     EXPECT_EQ(p.linhaLog(), QStringLiteral("FALHOU! ") + texto);
 }
 
-TEST(CargaMetadados, UltimoPacoteExtraidoVenceEMatriculaOpcional)
-{
+TEST(CargaMetadados, UltimoPacoteExtraidoVenceEMatriculaOpcional) {
     Instalacao inst;
     QFile::remove(inst.fonte + QStringLiteral("Municipios/Matricula_Nivel.tsv"));
     // "Zeta" comes after "Parametros": its UF table replaces the other one.
-    inst.troca(QStringLiteral("Zeta/UF.tsv"), "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nXX\tOutro\t99\n");
+    inst.troca(QStringLiteral("Zeta/UF.tsv"),
+               "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nXX\tOutro\t99\n");
     inst.empacota();
     Metadados m;
     CarregaMetadados(inst.amb, m);
@@ -140,13 +144,15 @@ TEST(CargaMetadados, UltimoPacoteExtraidoVenceEMatriculaOpcional)
     EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QStringLiteral("Matricula_Nivel.xml")));
 }
 
-TEST(PacotesMetadados, PacoteAntigoSemFonteERemovido)
-{
+TEST(PacotesMetadados, PacoteAntigoSemFonteERemovido) {
     Instalacao inst;
     inst.pasta.escreve(QStringLiteral("programa/Metadados_Mun_2006/Velho.cml"), "x");
     inst.empacota();
-    const QStringList pacotes = QDir(inst.amb.pastaMetadados).entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(pacotes, (QStringList{QStringLiteral("Estrutura.cml"), QStringLiteral("Municipios.cml"), QStringLiteral("Parametros.cml")}));
+    const QStringList pacotes =
+        QDir(inst.amb.pastaMetadados).entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(pacotes,
+              (QStringList{QStringLiteral("Estrutura.cml"), QStringLiteral("Municipios.cml"),
+                           QStringLiteral("Parametros.cml")}));
     // Each package holds the tables of its folder under bare names.
     const QString pasta = inst.pasta.caminho(QStringLiteral("aberto/"));
     QStringList lista;

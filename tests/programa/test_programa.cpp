@@ -33,12 +33,12 @@ Resultado Executa(const QString& programa, const QStringList& args,
 }
 
 // A program folder with the build's packed metadata, as an installation has it.
-void InstalaMetadados(const PastaTeste& home)
-{
+void InstalaMetadados(const PastaTeste& home) {
     const QDir origem(QStringLiteral(TAVRO_PASTA_METADADOS));
     QDir().mkpath(home.caminho(QStringLiteral("Metadados_Mun_2006")));
     for (const QString& cml : origem.entryList({QStringLiteral("*.cml")}, QDir::Files)) {
-        QFile::copy(origem.filePath(cml), home.caminho(QStringLiteral("Metadados_Mun_2006/") + cml));
+        QFile::copy(origem.filePath(cml),
+                    home.caminho(QStringLiteral("Metadados_Mun_2006/") + cml));
     }
 }
 
@@ -113,8 +113,7 @@ TEST(LinhaDeComando, AjudaVersaoECodigosDeSaida) {
     EXPECT_TRUE(r.erros.contains(QStringLiteral("Comando desconhecido: nao-existe")));
 }
 
-TEST(Programa, ParaSemMetadados)
-{
+TEST(Programa, ParaSemMetadados) {
     PastaTeste home;
     PastaTeste tmp;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -125,8 +124,11 @@ TEST(Programa, ParaSemMetadados)
 
     const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {}, env);
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_TRUE(r.erros.contains(QStringLiteral("Não foi possível iniciar o sistema porque não foram encontrados"))) << r.erros.toStdString();
-    const QString log = QString::fromLatin1(PastaTeste::Le(home.caminho(QStringLiteral("log/tavro_log.csv"))));
+    EXPECT_TRUE(r.erros.contains(
+        QStringLiteral("Não foi possível iniciar o sistema porque não foram encontrados")))
+        << r.erros.toStdString();
+    const QString log =
+        QString::fromLatin1(PastaTeste::Le(home.caminho(QStringLiteral("log/tavro_log.csv"))));
     EXPECT_TRUE(log.contains(QStringLiteral("ME_Acum_Formula.xml\"")));
     EXPECT_TRUE(log.contains(QStringLiteral(";FALHOU! Não foi possível iniciar o sistema")));
     // The work folder of the failed start is gone too.

@@ -19,19 +19,21 @@ namespace {
 
 const QColor Prata(192, 192, 192);
 
-QColor Fundo(const QWidget* w) { return w->palette().color(QPalette::Base); }
+QColor Fundo(const QWidget* w) {
+    return w->palette().color(QPalette::Base);
+}
 
 }  // namespace
 
-TEST(AjustaCorCampo, SomenteLeituraOuDesabilitadoFicaPrataSemTabulacao)
-{
+TEST(AjustaCorCampo, SomenteLeituraOuDesabilitadoFicaPrataSemTabulacao) {
     QWidget janela;
     auto* editavel = new QLineEdit(&janela);
     auto* leitura = new QLineEdit(&janela);
     leitura->setReadOnly(true);
     auto* desabilitado = new QLineEdit(&janela);
     desabilitado->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(editavel), static_cast<QWidget*>(leitura), static_cast<QWidget*>(desabilitado)}) {
+    for (QWidget* w : {static_cast<QWidget*>(editavel), static_cast<QWidget*>(leitura),
+                       static_cast<QWidget*>(desabilitado)}) {
         AjustaCorCampo(w);
     }
     EXPECT_NE(Fundo(editavel), Prata);
@@ -47,8 +49,7 @@ TEST(AjustaCorCampo, SomenteLeituraOuDesabilitadoFicaPrataSemTabulacao)
     EXPECT_EQ(leitura->focusPolicy(), Qt::StrongFocus);
 }
 
-TEST(HabilitaControles, DesabilitaTudoMenosRotulosERecolore)
-{
+TEST(HabilitaControles, DesabilitaTudoMenosRotulosERecolore) {
     QWidget container;
     auto* rotulo = new QLabel(QStringLiteral("Nome"), &container);
     auto* campo = new QLineEdit(&container);
@@ -74,8 +75,7 @@ TEST(HabilitaControles, DesabilitaTudoMenosRotulosERecolore)
     EXPECT_TRUE(opcao->isEnabled());
 }
 
-TEST(RejeitaCampo, MostraErroDaFocoEAbortaEmSilencio)
-{
+TEST(RejeitaCampo, MostraErroDaFocoEAbortaEmSilencio) {
     QWidget janela;
     auto* layout = new QVBoxLayout(&janela);
     auto* outro = new QLineEdit(&janela);

@@ -45,6 +45,12 @@ InteracaoRoteirizada& InteracaoRoteirizada::esperaMensagem(Icone icone, const QS
     return *this;
 }
 
+InteracaoRoteirizada& InteracaoRoteirizada::esperaAviso(const QString& trecho, bool sempreExibir) {
+    passos_.push_back(
+        {Tipo::Aviso, trecho, sempreExibir ? Resposta::Sim : Resposta::Nao, Icone::Nenhum, {}});
+    return *this;
+}
+
 InteracaoRoteirizada& InteracaoRoteirizada::esperaAbrir(const QString& arquivo) {
     passos_.push_back({Tipo::Abrir, {}, Resposta::Ok, Icone::Nenhum, arquivo});
     return *this;
@@ -97,6 +103,15 @@ QString InteracaoRoteirizada::escolheArquivoSalvar(const QString& titulo, const 
                                                    const QString&) {
     const Passo* p = proximo(Tipo::Salvar, Icone::Nenhum, titulo);
     return p ? p->arquivo : QString();
+}
+
+}  // namespace tavro::teste
+
+namespace tavro::teste {
+
+bool InteracaoRoteirizada::exibeAviso(const QString& texto, bool, bool, bool sempreExibir) {
+    const Passo* p = proximo(Tipo::Aviso, Icone::Nenhum, texto);
+    return p ? p->resposta == Resposta::Sim : sempreExibir;
 }
 
 }  // namespace tavro::teste

@@ -4,6 +4,8 @@
 
 #include "shell/InteracaoUsuario.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace tavro::teste {
 
 class InteracaoRoteirizada : public InteracaoUsuario {
 public:
-    enum class Tipo { Pergunta, Mensagem, Abrir, Salvar };
+    enum class Tipo { Pergunta, Mensagem, Abrir, Salvar, Aviso };
     struct Passo {
         Tipo tipo;
         QString trecho;  // the shown text (or title) must contain it
@@ -32,6 +34,8 @@ public:
 
     InteracaoRoteirizada& esperaPergunta(const QString& trecho, Resposta resposta);
     InteracaoRoteirizada& esperaMensagem(Icone icone, const QString& trecho);
+    // A timed notice; `sempreExibir` is the state the user leaves the check box in.
+    InteracaoRoteirizada& esperaAviso(const QString& trecho, bool sempreExibir = true);
     InteracaoRoteirizada& esperaAbrir(const QString& arquivo);
     InteracaoRoteirizada& esperaSalvar(const QString& arquivo);
 
@@ -44,6 +48,11 @@ public:
                                 const QString& filtro) override;
     QString escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
                                  const QString& filtro) override;
+    bool exibeAviso(const QString& texto, bool ofereceEscolha, bool temporizado,
+                    bool sempreExibir) override;
+    // Status texts shown, in order (status windows are not scripted: they ask nothing).
+    const QStringList& status() const { return status_; }
+    void mostraStatus(const QString& texto) override { status_ << texto; }
 
 private:
     const Passo* proximo(Tipo tipo, Icone icone, const QString& texto);
@@ -51,6 +60,7 @@ private:
     std::deque<Passo> passos_;
     Passo atual_;
     std::vector<Registro> registros_;
+    QStringList status_;
 };
 
 }  // namespace tavro::teste

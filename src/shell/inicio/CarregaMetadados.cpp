@@ -15,17 +15,19 @@ namespace tavro {
 namespace {
 
 const QString TextoArquivosEssenciais = QStringLiteral(
-    "Não foi possível iniciar o sistema porque não foram encontrados um ou mais arquivos essenciais para o seu "
+    "Não foi possível iniciar o sistema porque não foram encontrados um ou mais arquivos "
+    "essenciais para o seu "
     "funcionamento. Experimente reinstalar o sistema para corrigir este problema.");
 
-void DesempacotaTodos(const Ambiente& amb)
-{
+void DesempacotaTodos(const Ambiente& amb) {
     // Name order, so that when two packages hold a table of the same name the result does not
     // depend on the file system: the package extracted last wins.
     const QStringList pacotes =
-        QDir(amb.pastaMetadados).entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        QDir(amb.pastaMetadados)
+            .entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& nome : pacotes) {
-        const QString zip = amb.pastaTrabalho + QFileInfo(nome).completeBaseName() + QStringLiteral(".zip");
+        const QString zip =
+            amb.pastaTrabalho + QFileInfo(nome).completeBaseName() + QStringLiteral(".zip");
         // A package that cannot be decrypted leaves no zip; the check of the required tables
         // reports what is missing.
         Decripta(amb.pastaMetadados + nome, zip);
@@ -43,27 +45,32 @@ void DesempacotaTodos(const Ambiente& amb)
 
 }  // namespace
 
-const QStringList& TabelasRequeridas()
-{
+const QStringList& TabelasRequeridas() {
     static const QStringList tabelas = {
-        QStringLiteral("ME_Acum_Formula.xml"),     QStringLiteral("Dados_Municipio.xml"),
-        QStringLiteral("Repasses_BRIX.xml"),       QStringLiteral("ME_Indicador.xml"),
-        QStringLiteral("ME_Item.xml"),             QStringLiteral("Parametro.xml"),
-        QStringLiteral("ME_Pasta_Acumulador.xml"), QStringLiteral("ME_Pasta_CelInib.xml"),
-        QStringLiteral("ME_Pasta_Coluna.xml"),     QStringLiteral("ME_Pasta.xml"),
-        QStringLiteral("ME_Pasta_Item.xml"),       QStringLiteral("Periodo.xml"),
+        QStringLiteral("ME_Acum_Formula.xml"),
+        QStringLiteral("Dados_Municipio.xml"),
+        QStringLiteral("Repasses_BRIX.xml"),
+        QStringLiteral("ME_Indicador.xml"),
+        QStringLiteral("ME_Item.xml"),
+        QStringLiteral("Parametro.xml"),
+        QStringLiteral("ME_Pasta_Acumulador.xml"),
+        QStringLiteral("ME_Pasta_CelInib.xml"),
+        QStringLiteral("ME_Pasta_Coluna.xml"),
+        QStringLiteral("ME_Pasta.xml"),
+        QStringLiteral("ME_Pasta_Item.xml"),
+        QStringLiteral("Periodo.xml"),
         QStringLiteral("UF.xml"),
     };
     return tabelas;
 }
 
-void CarregaMetadados(const Ambiente& amb, Metadados& m)
-{
+void CarregaMetadados(const Ambiente& amb, Metadados& m) {
     DesempacotaTodos(amb);
 
     for (const QString& tabela : TabelasRequeridas()) {
         if (!ArquivoRequerido(amb.pastaTrabalho + tabela)) {
-            throw EParadaInicio(QStringLiteral("FALHOU! ") + TextoArquivosEssenciais, TextoArquivosEssenciais);
+            throw EParadaInicio(QStringLiteral("FALHOU! ") + TextoArquivosEssenciais,
+                                TextoArquivosEssenciais);
         }
     }
 
@@ -74,13 +81,15 @@ void CarregaMetadados(const Ambiente& amb, Metadados& m)
     m.geral.cdsItem.abre();
     m.geral.cdsPeriodo.abre();
     const Tabela& periodo = m.geral.cdsPeriodo;
-    const int anoMetadados = periodo.dados().linhas() > 0 ? static_cast<int>(periodo.inteiro(0, u"NUM_ANO")) : 0;
+    const int anoMetadados =
+        periodo.dados().linhas() > 0 ? static_cast<int>(periodo.inteiro(0, u"NUM_ANO")) : 0;
     if (anoMetadados != AnoDeclaracao) {
-        const QString texto = QStringLiteral(
-                                  "Você está utilizando metadados de %1 no TAVRO %2. Tente reinstalar o sistema para "
-                                  "resolver este problema. Caso isso não funcione entre em contato com o suporte")
-                                  .arg(anoMetadados)
-                                  .arg(AnoDeclaracao);
+        const QString texto =
+            QStringLiteral(
+                "Você está utilizando metadados de %1 no TAVRO %2. Tente reinstalar o sistema para "
+                "resolver este problema. Caso isso não funcione entre em contato com o suporte")
+                .arg(anoMetadados)
+                .arg(AnoDeclaracao);
         throw EParadaInicio(QStringLiteral("FALHOU! ") + texto, texto);
     }
 
@@ -92,7 +101,8 @@ void CarregaMetadados(const Ambiente& amb, Metadados& m)
     const int primeira = parametro.linhas().front();
     m.ano = static_cast<int>(parametro.inteiro(primeira, u"NUM_ANO_ATUA"));
     m.periodo = static_cast<int>(parametro.inteiro(primeira, u"NUM_PERI_ATUA"));
-    const int linha = periodo.localiza({QStringLiteral("Num_Ano"), QStringLiteral("Num_Peri")}, {m.ano, m.periodo});
+    const int linha = periodo.localiza({QStringLiteral("Num_Ano"), QStringLiteral("Num_Peri")},
+                                       {m.ano, m.periodo});
     if (linha >= 0) {
         m.tipoPeriodo = periodo.texto(linha, u"TIP_PERI");
         m.descricaoPeriodo = periodo.texto(linha, u"DES_PERI");

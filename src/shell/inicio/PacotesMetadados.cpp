@@ -12,8 +12,7 @@
 
 namespace tavro {
 
-QStringList EmpacotaMetadados(const QString& fonte, const QString& destino)
-{
+QStringList EmpacotaMetadados(const QString& fonte, const QString& destino) {
     const QDir raiz(fonte);
     if (!raiz.exists()) {
         throw Excecao(QStringLiteral("A pasta de metadados \"%1\" não existe.").arg(fonte));
@@ -29,13 +28,16 @@ QStringList EmpacotaMetadados(const QString& fonte, const QString& destino)
     for (const QString& pacote : raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir dir(raiz.filePath(pacote));
         QStringList xmls;
-        for (const QString& tsv : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
+        for (const QString& tsv :
+             dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
             QFile f(dir.filePath(tsv));
             if (!f.open(QIODevice::ReadOnly)) {
-                throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(f.fileName()));
+                throw Excecao(
+                    QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(f.fileName()));
             }
             const TabelaDados tabela = LeTabelaTexto(f.readAll(), f.fileName());
-            const QString xml = temporaria.filePath(QFileInfo(tsv).completeBaseName() + QStringLiteral(".xml"));
+            const QString xml =
+                temporaria.filePath(QFileInfo(tsv).completeBaseName() + QStringLiteral(".xml"));
             QFile saida(xml);
             if (!saida.open(QIODevice::WriteOnly) || saida.write(tabela.escreve()) < 0) {
                 throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(xml));

@@ -1,5 +1,8 @@
 #include "shell/ui/InteracaoGui.h"
 
+#include "shell/ui/EsperaStatus.h"
+#include "shell/ui/ExibeMensagemUsuario.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -31,6 +34,10 @@ QString Titulo() {
 }
 
 }  // namespace
+
+InteracaoGui::InteracaoGui(QWidget* janela) : janela_(janela) {}
+
+InteracaoGui::~InteracaoGui() = default;
 
 Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) {
     QMessageBox caixa(IconeQt(icone), Titulo(), QuebrasDeLinha(texto), QMessageBox::NoButton,
@@ -97,6 +104,48 @@ QString InteracaoGui::escolheArquivoAbrir(const QString& titulo, const QString& 
 QString InteracaoGui::escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
                                            const QString& filtro) {
     return QFileDialog::getSaveFileName(janela_, titulo, caminhoSugerido, filtro);
+}
+
+bool InteracaoGui::exibeAviso(const QString& texto, bool ofereceEscolha, bool temporizado,
+                              bool sempreExibir) {
+    TfrmExibeMensagemUsuario aviso(texto, ofereceEscolha, temporizado, sempreExibir, janela_);
+    aviso.exec();
+    return aviso.sempreExibir();
+}
+
+void InteracaoGui::mostraStatus(const QString& texto) {
+    if (!status_) {
+        status_ = std::make_unique<TfrmStatus>(janela_);
+        if (janela_ != nullptr) {
+            janela_->setEnabled(false);
+        }
+    }
+    MostraStatus(status_.get(), texto);
+}
+
+void InteracaoGui::fechaStatus() {
+    if (status_) {
+        status_->close();
+        status_.reset();
+    }
+    if (janela_ != nullptr) {
+        janela_->setEnabled(true);
+    }
+}
+
+void InteracaoGui::abreEspera(const QString& titulo, const QString& texto,
+                              std::function<void()> aoCancelar) {
+    espera_ = std::make_unique<TfrmEspera>(titulo, texto, std::move(aoCancelar), janela_);
+    espera_->show();
+    QApplication::processEvents();
+}
+
+void InteracaoGui::processaPendentes() {
+    QApplication::processEvents();
+}
+
+void InteracaoGui::fechaEspera() {
+    espera_.reset();
 }
 
 }  // namespace tavro

@@ -3,13 +3,18 @@
 
 #include "shell/InteracaoUsuario.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace tavro {
 
+class TfrmEspera;
+class TfrmStatus;
+
 class InteracaoGui : public InteracaoUsuario {
 public:
-    explicit InteracaoGui(QWidget* janela = nullptr) : janela_(janela) {}
+    explicit InteracaoGui(QWidget* janela = nullptr);
     void defineJanela(QWidget* janela) { janela_ = janela; }
 
     Resposta pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) override;
@@ -18,9 +23,21 @@ public:
                                 const QString& filtro) override;
     QString escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
                                  const QString& filtro) override;
+    bool exibeAviso(const QString& texto, bool ofereceEscolha, bool temporizado,
+                    bool sempreExibir) override;
+    void mostraStatus(const QString& texto) override;
+    void fechaStatus() override;
+    void abreEspera(const QString& titulo, const QString& texto,
+                    std::function<void()> aoCancelar) override;
+    void processaPendentes() override;
+    void fechaEspera() override;
+
+    ~InteracaoGui() override;
 
 private:
     QWidget* janela_;
+    std::unique_ptr<TfrmStatus> status_;
+    std::unique_ptr<TfrmEspera> espera_;
 };
 
 }  // namespace tavro

@@ -1,0 +1,80 @@
+#include "shell/ui/EsperaStatus.h"
+#include "shell/ui/ExibeMensagemUsuario.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+
+TEST(JanelaAviso, ContagemDeCincoSegundosSegurandoOK) {
+    TfrmExibeMensagemUsuario aviso(QStringLiteral("Leia com atenção."), true, true, true);
+    aviso.show();
+    EXPECT_EQ(aviso.windowTitle(), QStringLiteral("Aviso"));
+    EXPECT_FALSE(aviso.okHabilitado());
+    EXPECT_TRUE(aviso.contagemVisivel());
+    EXPECT_EQ(aviso.textoContagem(), QStringLiteral("Aguarde 5 segundos."));
+
+    // Neither the close box nor Esc closes it during the countdown.
+    aviso.close();
+    EXPECT_TRUE(aviso.isVisible());
+    QTest::keyClick(&aviso, Qt::Key_Escape);
+    EXPECT_TRUE(aviso.isVisible());
+
+    for (int s = 1; s < 5; ++s) {
+        aviso.avancaContagem();
+        EXPECT_EQ(aviso.textoContagem(), QStringLiteral("Aguarde %1 segundos.").arg(5 - s));
+        EXPECT_FALSE(aviso.okHabilitado());
+    }
+    aviso.avancaContagem();
+    EXPECT_TRUE(aviso.okHabilitado());
+    EXPECT_FALSE(aviso.contagemVisivel());
+    QTest::keyClick(&aviso, Qt::Key_Escape);
+    EXPECT_FALSE(aviso.isVisible());
+    EXPECT_EQ(aviso.result(), QDialog::Accepted);
+}
+
+TEST(JanelaAviso, SemContagemOKLiberadoEEscolhaDevolvida) {
+    TfrmExibeMensagemUsuario aviso(QStringLiteral("Dica"), true, false, true);
+    EXPECT_TRUE(aviso.okHabilitado());
+    EXPECT_FALSE(aviso.contagemVisivel());
+    auto* caixa = aviso.findChild<QCheckBox*>();
+    ASSERT_NE(caixa, nullptr);
+    caixa->setChecked(false);
+    EXPECT_FALSE(aviso.sempreExibir());
+
+    TfrmExibeMensagemUsuario semEscolha(QStringLiteral("Dica"), false, false, true);
+    EXPECT_TRUE(semEscolha.findChild<QCheckBox*>()->isHidden());
+}
+
+TEST(JanelaAviso, TextoLongoAumentaAJanela) {
+    TfrmExibeMensagemUsuario curto(QStringLiteral("Uma linha."), true, false, true);
+    QStringList linhas;
+    for (int i = 0; i < 30; ++i) {
+        linhas << QStringLiteral("Linha %1").arg(i);
+    }
+    TfrmExibeMensagemUsuario longo(linhas.join(QStringLiteral("\r\n")), true, false, true);
+    EXPECT_GE(curto.height(), 205);
+    EXPECT_LT(curto.height(), 300);
+    EXPECT_GE(longo.height(), 30 * 17);
+}
+
+TEST(JanelaEspera, CancelarChamaODono) {
+    int chamadas = 0;
+    TfrmEspera espera(QStringLiteral("Verificação dos dados"), QStringLiteral("Verificando..."),
+                      [&] { ++chamadas; });
+    EXPECT_EQ(espera.windowTitle(), QStringLiteral("Verificação dos dados"));
+    auto* cancelar = espera.findChild<QPushButton*>();
+    ASSERT_NE(cancelar, nullptr);
+    EXPECT_EQ(cancelar->text(), QStringLiteral("&Cancelar"));
+    cancelar->click();
+    EXPECT_EQ(chamadas, 1);
+
+    TfrmStatus status;
+    MostraStatus(&status, QStringLiteral("Salvando planilhas em arquivo..."));
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_EQ(status.texto(), QStringLiteral("Salvando planilhas em arquivo..."));
+}
