@@ -1,0 +1,115 @@
+#include "model/Centavos.h"
+
+#include "shell/ConvencoesLocais.h"
+#include "shell/Numeros.h"
+
+#include <cmath>
+
+namespace tavro {
+
+namespace {
+
+constexpr double Potencias10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+}  // namespace
+
+double ValorCelula(const QString& texto) {
+    const qsizetype n = texto.size();
+    if (n == 0) {
+        return 0.0;
+    }
+    const QChar decimal = Convencoes().separadorDecimal;
+    const QChar* p = texto.constData();
+    qsizetype i = p[0] == QLatin1Char('-') ? 1 : 0;
+    const bool negativo = i == 1;
+    std::uint64_t numero = 0;
+    int digitos = 0;
+    int casas = -1;
+    for (; i < n; ++i) {
+        const char16_t ch = p[i].unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            if (digitos == 15) {
+                return ValorDeTexto(texto);
+            }
+            numero = numero * 10 + (ch - u'0');
+            ++digitos;
+            if (casas >= 0) {
+                ++casas;
+            }
+        } else if (p[i] == decimal && casas < 0) {
+            casas = 0;
+        } else {
+            return ValorDeTexto(texto);
+        }
+    }
+    if (digitos == 0) {
+        return ValorDeTexto(texto);
+    }
+    // Below 10^15 the digits are an exact double and so is the power of ten: the division is
+    // rounded once, to the double nearest the decimal, which is what a text reader gives.
+    const double v =
+        casas > 0 ? static_cast<double>(numero) / Potencias10[casas] : static_cast<double>(numero);
+    return negativo ? -v : v;
+}
+
+std::optional<std::int64_t> Centavos(double valor) {
+    const double a = std::fabs(valor);
+    // Below this the cents are an exact double, so cents / 100 is the double nearest the text.
+    constexpr double limite = 9.0e13;
+    if (!std::isfinite(valor) || a >= limite) {
+        return std::nullopt;
+    }
+    if (a == 0.0) {
+        return 0;
+    }
+    int expoente = 0;
+    const double f = std::frexp(a, &expoente);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(f, 53));
+    const int s = 53 - expoente;  // a = mantissa / 2^s exactly, s > 0 below the limit
+    const std::uint64_t numerador = mantissa * 100u;  // below 2^60
+    std::uint64_t centavos = 0;
+    if (s <= 60) {
+        centavos = numerador >> s;
+        const std::uint64_t resto = numerador - (centavos << s);
+        if (resto >= (std::uint64_t{1} << (s - 1))) {
+            ++centavos;
+        }
+    }
+    const auto c = static_cast<std::int64_t>(centavos);
+    return valor < 0 ? -c : c;
+}
+
+QString TextoCentavos(std::int64_t centavos) {
+    const bool negativo = centavos < 0;
+    const std::uint64_t a =
+        negativo ? static_cast<std::uint64_t>(-centavos) : static_cast<std::uint64_t>(centavos);
+    char buf[32];
+    int i = sizeof buf;
+    std::uint64_t v = a;
+    for (int k = 0; k < 2; ++k) {
+        buf[--i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    const int decimal = --i;
+    buf[decimal] = '.';
+    do {
+        buf[--i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negativo) {
+        buf[--i] = '-';
+    }
+    QString r = QString::fromLatin1(buf + i, static_cast<qsizetype>(sizeof buf) - i);
+    r[decimal - i] = Convencoes().separadorDecimal;
+    return r;
+}
+
+double ArredondaCentavos(double valor) {
+    if (const auto c = Centavos(valor)) {
+        return static_cast<double>(*c) / 100.0;
+    }
+    return ValorDeTexto(FormataNumero(valor, QStringLiteral("0.00")));
+}
+
+}  // namespace tavro

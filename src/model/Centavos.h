@@ -1,0 +1,24 @@
+#pragma once
+// Amount conversions on the edit path, each giving exactly what the general conversions of
+// shell/Numeros.h give, without their text copies:
+// - ValorCelula(t) == ValorDeTexto(t) for every text (plain "-123,45" forms are read here,
+//   anything else is handed to ValorDeTexto, which also raises on non-numbers);
+// - Centavos(v): v rounded to two decimals half away from zero on its exact binary value, as
+//   FormataNumero(v, "0.00") rounds it, as a whole number of cents (none beyond 9e13);
+// - TextoCentavos(c) == FormataNumero(c / 100.0, "0.00");
+// - ArredondaCentavos(v) == ValorDeTexto(FormataNumero(v, "0.00")).
+// Accumulators round after every term, so this runs once per term of every edit.
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace tavro {
+
+double ValorCelula(const QString& texto);
+std::optional<std::int64_t> Centavos(double valor);
+QString TextoCentavos(std::int64_t centavos);
+double ArredondaCentavos(double valor);
+
+}  // namespace tavro

@@ -1,0 +1,249 @@
+#include "model/ItensPasta.h"
+
+#include "model/Pasta.h"
+
+#include <algorithm>
+
+namespace tavro {
+
+namespace {
+
+const std::vector<int>& NenhumaPosicao() {
+    static const std::vector<int> vazia;
+    return vazia;
+}
+
+}  // namespace
+
+int TamanhoNumeroConta(int ano) {
+    return ano == 2005 ? 10 : 11;
+}
+
+QString FormataCodigoConta(const QString& numeroConta) {
+    static const QString mascara = QStringLiteral("9.99.99.99.99.99");
+    QString r;
+    r.reserve(mascara.size());
+    qsizetype i = 0;
+    for (QChar m : mascara) {
+        if (m == QLatin1Char('9')) {
+            r.append(i < numeroConta.size() ? numeroConta.at(i) : QLatin1Char(' '));
+            ++i;
+        } else {
+            r.append(m);
+        }
+    }
+    return r;
+}
+
+// TItem
+
+std::unique_ptr<TItem> TItem::copia() const {
+    auto c = std::make_unique<TItem>();
+    c->codigo_ = codigo_;
+    c->codigoConta_ = codigoConta_;
+    c->nome_ = nome_;
+    c->nomeAbreviado_ = nomeAbreviado_;
+    c->descricao_ = descricao_;
+    c->ordem_ = ordem_;
+    c->nivel_ = nivel_;
+    c->numeroAjuda_ = numeroAjuda_;
+    c->codigoPai_ = codigoPai_;
+    return c;
+}
+
+void TItem::alterado(bool mudaIndices) {
+    if (lista_) {
+        lista_->itemAlterado(*this, mudaIndices);
+    }
+}
+
+void TItem::defineCodigo(int codigo) {
+    codigo_ = codigo;
+    alterado(true);
+}
+
+void TItem::defineCodigoConta(const QString& codigo) {
+    codigoConta_ = codigo;
+    alterado(true);
+}
+
+void TItem::defineNome(const QString& nome) {
+    nome_ = nome;
+    alterado(false);
+}
+
+void TItem::defineNomeAbreviado(const QString& nome) {
+    nomeAbreviado_ = nome;
+    alterado(false);
+}
+
+void TItem::defineNivel(int nivel) {
+    nivel_ = nivel;
+    alterado(false);
+}
+
+void TItem::defineCodigoPai(int codigo) {
+    codigoPai_ = codigo;
+    alterado(true);
+}
+
+QString TItem::numeroConta() const {
+    const TPasta* pasta = lista_ ? lista_->pasta() : nullptr;
+    if (!pasta) {
+        return QString();
+    }
+    return codigoConta_.left(TamanhoNumeroConta(pasta->ano()));
+}
+
+QString TItem::codigoMostrado() const {
+    const QString numero = numeroConta();
+    if (numero.isEmpty() || lista_->pasta()->tipoPasta() == QLatin1String("N")) {
+        return numero;
+    }
+    return FormataCodigoConta(numero);
+}
+
+QString TItem::textoLista() const {
+    const QString codigo = codigoMostrado();
+    return codigo.isEmpty() ? nome_ : codigo + QStringLiteral(" - ") + nome_;
+}
+
+// TListaItem
+
+TListaItem::~TListaItem() = default;
+
+TItem* TListaItem::item(int posicao) const {
+    return posicao >= 0 && posicao < quantidade() ? itens_[static_cast<size_t>(posicao)].get()
+                                                  : nullptr;
+}
+
+bool TListaItem::comparaCodigoCompleto(const QString& codigo) const {
+    const int ano = pasta_ ? pasta_->ano() : -1;
+    return codigo.size() + (ano == 2005 ? 1 : 0) == 12;
+}
+
+void TListaItem::indexa(int posicao) const {
+    const TItem& it = *itens_[static_cast<size_t>(posicao)];
+    porCodigoCompleto_[it.codigoConta()].push_back(posicao);
+    porNumeroConta_[it.numeroConta()].push_back(posicao);
+    int pai = -1;
+    if (it.codigoPai() != 0) {
+        auto p = porCodigoItem_.constFind(it.codigoPai());
+        if (p != porCodigoItem_.constEnd() && !p->empty()) {
+            pai = p->back();  // rows are indexed in order: the last one seen is the nearest
+        }
+    }
+    posicaoPai_.push_back(pai);
+    porCodigoItem_[it.codigo()].push_back(posicao);
+}
+
+void TListaItem::garanteIndices() const {
+    if (indicesValidos_) {
+        return;
+    }
+    porCodigoCompleto_.clear();
+    porNumeroConta_.clear();
+    porCodigoItem_.clear();
+    posicaoPai_.clear();
+    posicaoPai_.reserve(itens_.size());
+    for (int i = 0; i < quantidade(); ++i) {
+        indexa(i);
+    }
+    indicesValidos_ = true;
+}
+
+const std::vector<int>& TListaItem::localizaTodosPorCodigo(const QString& codigo) const {
+    garanteIndices();
+    const auto& indice = comparaCodigoCompleto(codigo) ? porCodigoCompleto_ : porNumeroConta_;
+    auto it = indice.constFind(codigo);
+    return it == indice.constEnd() ? NenhumaPosicao() : *it;
+}
+
+int TListaItem::localizaPorCodigo(const QString& codigo) const {
+    const std::vector<int>& todos = localizaTodosPorCodigo(codigo);
+    return todos.empty() ? -1 : todos.front();
+}
+
+int TListaItem::localizaPorCodigoItem(int codigoItem) const {
+    garanteIndices();
+    auto it = porCodigoItem_.constFind(codigoItem);
+    return it == porCodigoItem_.constEnd() || it->empty() ? -1 : it->front();
+}
+
+int TListaItem::posicaoPai(int posicao) const {
+    if (posicao < 0 || posicao >= quantidade()) {
+        return -1;
+    }
+    garanteIndices();
+    return posicaoPai_[static_cast<size_t>(posicao)];
+}
+
+bool TListaItem::temFilhos(int posicao) const {
+    if (posicao < 0 || posicao + 1 >= quantidade()) {
+        return false;
+    }
+    return itens_[static_cast<size_t>(posicao) + 1]->nivel() >
+           itens_[static_cast<size_t>(posicao)]->nivel();
+}
+
+int TListaItem::adiciona(std::unique_ptr<TItem> novo, int posicao, bool comoFilho) {
+    const int n = quantidade();
+    const int pos = std::clamp(posicao, 0, n);
+    const TItem* anterior = pos > 0 ? itens_[static_cast<size_t>(pos) - 1].get() : nullptr;
+    TItem& it = *novo;
+    if (it.nivel_ == -1) {
+        it.nivel_ = anterior ? anterior->nivel_ + (comoFilho ? 1 : 0) : 0;
+    }
+    if (it.nivel_ == 0) {
+        it.codigoPai_ = 0;
+    } else if (it.codigoPai_ == -1) {
+        it.codigoPai_ = !anterior ? 0 : comoFilho ? anterior->codigo_ : anterior->codigoPai_;
+    }
+    it.lista_ = this;
+    itens_.insert(itens_.begin() + pos, std::move(novo));
+    // The rows that now hang under the new one: its direct children become its own. Deeper
+    // rows keep their parent, which is one of those children.
+    for (int i = pos + 1; i <= n && itens_[static_cast<size_t>(i)]->nivel_ > it.nivel_; ++i) {
+        TItem& seguinte = *itens_[static_cast<size_t>(i)];
+        if (seguinte.nivel_ == it.nivel_ + 1) {
+            seguinte.codigoPai_ = it.codigo_;
+        }
+    }
+    if (pos == n && indicesValidos_) {
+        indexa(pos);
+    } else {
+        indicesValidos_ = false;
+    }
+    if (pasta_) {
+        pasta_->itemInserido(pos);
+    }
+    return pos;
+}
+
+void TListaItem::esvazia() {
+    itens_.clear();
+    porCodigoCompleto_.clear();
+    porNumeroConta_.clear();
+    porCodigoItem_.clear();
+    posicaoPai_.clear();
+    indicesValidos_ = true;
+    if (pasta_) {
+        pasta_->itensEsvaziados();
+    }
+}
+
+void TListaItem::itemAlterado(const TItem& item, bool mudaIndices) {
+    if (mudaIndices) {
+        indicesValidos_ = false;
+    }
+    if (!pasta_) {
+        return;
+    }
+    auto it = std::find_if(itens_.begin(), itens_.end(),
+                           [&](const std::unique_ptr<TItem>& p) { return p.get() == &item; });
+    if (it != itens_.end()) {
+        pasta_->itemAlterado(static_cast<int>(it - itens_.begin()));
+    }
+}
+
+}  // namespace tavro

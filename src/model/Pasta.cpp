@@ -1,0 +1,243 @@
+#include "model/Pasta.h"
+
+#include "model/Arvore.h"
+#include "model/CargaPasta.h"
+#include "shell/Excecao.h"
+#include "shell/Numeros.h"
+
+namespace tavro {
+
+namespace {
+
+const QString Recuo = QStringLiteral("      ");
+
+}  // namespace
+
+TPasta::TPasta() : TNodo(NodoPasta), itens_(this), colunas_(this), acumuladores_(this) {
+    grade_.redimensiona(1, 1);
+    anterior_.redimensiona(1, 1);
+    grade_.defineTexto(0, 0, QStringLiteral("Código"));
+}
+
+TPasta::~TPasta() = default;
+
+// Attributes
+
+void TPasta::defineAno(int ano) {
+    if (ano == ano_) {
+        return;
+    }
+    ano_ = ano;
+    itens_.invalidaIndices();  // account numbers have 10 characters in 2005
+    montaGrade();
+}
+
+void TPasta::defineCodigoExibicao(const QString& codigo) {
+    codigoExibicao_ = codigo;
+    atualizaNomeExibicao();
+}
+
+void TPasta::defineExibeCodigo(bool exibe) {
+    exibeCodigo_ = exibe;
+    atualizaNomeExibicao();
+}
+
+void TPasta::defineNome(const QString& nome) {
+    nome_ = nome;
+    atualizaNomeExibicao();
+}
+
+void TPasta::defineNomeAbreviado(const QString& nome) {
+    nomeAbreviado_ = nome;
+    atualizaNomeExibicao();
+}
+
+void TPasta::atualizaNomeExibicao() {
+    const QString& nome = nomeAbreviado_.isEmpty() ? nome_ : nomeAbreviado_;
+    defineRotulo(exibeCodigo_ && !codigoExibicao_.isEmpty()
+                     ? codigoExibicao_ + QStringLiteral(" - ") + nome
+                     : nome);
+}
+
+bool TPasta::ehPlanilha() const {
+    return tipoPasta_ == QLatin1String("E") || tipoPasta_ == QLatin1String("C") ||
+           tipoPasta_ == QLatin1String("N");
+}
+
+void TPasta::defineTipoPasta(const QString& tipo) {
+    const bool eraPlanilha = ehPlanilha();
+    tipoPasta_ = tipo;
+    if (eraPlanilha && !ehPlanilha()) {
+        descarrega();
+    }
+    if (tipo == QLatin1String("N")) {
+        defineMostraNomes(true);
+    }
+    montaGrade();  // kind "N" shows codes unmasked
+}
+
+void TPasta::inseridoNaArvore(TArvore& arvore) {
+    TNodo::inseridoNaArvore(arvore);
+    defineAno(arvore.ano());
+    definePeriodo(arvore.periodo());
+}
+
+// Loading
+
+void TPasta::carrega() {
+    if (!arvore()) {
+        throw Excecao(QStringLiteral("A pasta \"%1\" não pertence a uma árvore.").arg(nome_));
+    }
+    carrega(arvore()->metadados());
+}
+
+void TPasta::carrega(TdtmClassesCDS& metadados) {
+    if (!ehPlanilha() || carregada_) {
+        return;
+    }
+    CarregaListasPasta(*this, metadados);
+    carregada_ = true;
+    acumuladores_.limpaAlterada();
+    montaGrade();
+}
+
+void TPasta::descarrega() {
+    itens_.esvazia();
+    colunas_.esvazia();
+    acumuladores_.esvazia();
+    inibidas_.esvazia();
+    carregada_ = false;
+    atualizaTemValores();
+}
+
+// Grid layout
+
+void TPasta::defineMostraNomes(bool mostra) {
+    if (mostra == mostraNomes_) {
+        return;
+    }
+    mostraNomes_ = mostra;
+    if (colunaPendente_ != -1) {
+        colunaPendente_ += mostra ? 1 : -1;
+    }
+    if (mostra) {
+        grade_.insereColuna(1);
+        anterior_.insereColuna(1);
+        montaGrade();
+    } else {
+        grade_.removeColuna(1);
+        anterior_.removeColuna(1);
+    }
+}
+
+void TPasta::montaGrade() {
+    grade_.defineTexto(0, 0, QStringLiteral("Código"));
+    if (mostraNomes_) {
+        grade_.defineTexto(1, 0, QStringLiteral("Descrição"));
+    }
+    for (int i = 0; i < colunas_.quantidade(); ++i) {
+        grade_.defineTexto(colunasFixas() + i, 0, colunas_.titulo(i));
+    }
+    for (int i = 0; i < itens_.quantidade(); ++i) {
+        preencheFixasItem(i);
+    }
+    for (int k = 0; k < acumuladores_.quantidade(); ++k) {
+        preencheFixasAcumulador(k);
+    }
+}
+
+void TPasta::preencheFixasItem(int posicao) {
+    const TItem& item = *itens_.item(posicao);
+    grade_.defineTexto(0, posicao + 1, Recuo + Indenta(item.codigoMostrado(), item.nivel()));
+    if (mostraNomes_) {
+        grade_.defineTexto(1, posicao + 1, item.nomeExibido());
+    }
+}
+
+void TPasta::preencheFixasAcumulador(int posicao) {
+    const QString& nome = acumuladores_.acumulador(posicao)->nome();
+    const int linha = linhaAcumulador(posicao);
+    grade_.defineTexto(0, linha, nome);
+    if (mostraNomes_) {
+        grade_.defineTexto(1, linha, Recuo + nome);
+    }
+}
+
+bool TPasta::somenteLeitura(int colunaGrade, int linhaGrade) const {
+    if (linhaGrade < 1 || colunaGrade < colunasFixas() || !grade_.contem(colunaGrade, linhaGrade)) {
+        return true;
+    }
+    return !linhaDeItem(linhaGrade) || itens_.temFilhos(linhaGrade - 1);
+}
+
+// Hooks of the lists
+
+void TPasta::itemInserido(int posicao) {
+    grade_.insereLinha(posicao + 1);
+    anterior_.insereLinha(posicao + 1);
+    preencheFixasItem(posicao);
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::itensEsvaziados() {
+    const int antigos = grade_.linhas() - 1 - acumuladores_.quantidade();
+    grade_.removeLinhas(1, antigos);
+    anterior_.removeLinhas(1, antigos);
+    celulasNaoZero_ = 0;
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::itemAlterado(int posicao) {
+    preencheFixasItem(posicao);
+}
+
+void TPasta::colunaInserida(int posicao) {
+    const int gc = colunasFixas() + posicao;
+    grade_.insereColuna(gc);
+    anterior_.insereColuna(gc);
+    grade_.defineTexto(gc, 0, colunas_.titulo(posicao));
+    for (int k = 0; k < acumuladores_.quantidade(); ++k) {
+        grade_.defineTexto(gc, linhaAcumulador(k), QStringLiteral("0"));
+        anterior_.defineTexto(gc, linhaAcumulador(k), QStringLiteral("0"));
+    }
+    if (colunaPendente_ >= gc) {
+        ++colunaPendente_;
+    }
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::colunasEsvaziadas() {
+    while (grade_.colunas() > colunasFixas()) {
+        grade_.removeColuna(grade_.colunas() - 1);
+        anterior_.removeColuna(anterior_.colunas() - 1);
+    }
+    celulasNaoZero_ = 0;
+    colunaPendente_ = -1;
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::acumuladorInserido(int posicao) {
+    const int linha = linhaAcumulador(posicao);
+    grade_.insereLinha(linha);
+    anterior_.insereLinha(linha);
+    preencheFixasAcumulador(posicao);
+    // Before their first recompute accumulator cells read "0".
+    for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
+        grade_.celula(c, linha) = QStringLiteral("0");
+        anterior_.celula(c, linha) = QStringLiteral("0");
+    }
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::acumuladoresEsvaziados() {
+    const int primeira = itens_.quantidade() + 1;
+    grade_.removeLinhas(primeira, grade_.linhas() - primeira);
+    anterior_.removeLinhas(primeira, anterior_.linhas() - primeira);
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::acumuladorAlterado(int posicao) {
+    preencheFixasAcumulador(posicao);
+}
+
+}  // namespace tavro

@@ -1,0 +1,214 @@
+#pragma once
+// A folder of the declaration tree. Folders of kinds "E", "C" and "N" hold one spreadsheet:
+// rows (items) by amount columns, followed by accumulator rows; kind "I" holds supplementary
+// tables (not here: a subclass or later component extends the value hooks); other kinds are
+// headings with nothing of their own.
+//
+// Grid geometry, shared by the value grid and the previous-value grid:
+//   row 0 headings; rows 1..n the items; rows n+1..n+m the accumulators;
+//   column 0 the code; column 1 the account name while names are shown; then one column per
+//   TColuna. A position (c, r) counts from the first data column and the first item row: the
+//   grid cell is (c + colunasFixas(), r + 1); -1 (or any index outside) reads as 0 / "".
+// The grids follow the lists: adding an item, column or accumulator inserts its row or column.
+//
+// Values are texts with the user's decimal separator and no thousands separators; empty is 0.
+// The previous-value grid holds, for each cell, the text its parent's total currently
+// includes: a parent row is kept as the exact decimal sum of its children by adding each
+// difference (SomaDecimal), never recomputed from scratch.
+//
+// Accumulators are recomputed after every accepted edit. The folder remembers whether they are
+// in step with the items; while they are, an edit recomputes only the edited column (the other
+// columns cannot change), otherwise all of them.
+
+#include "model/Acumuladores.h"
+#include "model/ColunasPasta.h"
+#include "model/GradeTexto.h"
+#include "model/ItensPasta.h"
+#include "model/Nodo.h"
+
+#include <functional>
+
+namespace tavro {
+
+struct TdtmClassesCDS;
+
+class TPasta : public TNodo {
+public:
+    TPasta();
+    ~TPasta() override;
+    TPasta* comoPasta() override { return this; }
+
+    // Attributes from ME_Pasta.
+    int ano() const { return ano_; }
+    void defineAno(int ano);
+    int periodo() const { return periodo_; }
+    void definePeriodo(int periodo) { periodo_ = periodo; }
+    int codigo() const { return codigo_; }  // COD_PAST
+    void defineCodigo(int codigo) { codigo_ = codigo; }
+    const QString& codigoExibicao() const { return codigoExibicao_; }  // COD_EXIB
+    void defineCodigoExibicao(const QString& codigo);
+    bool exibeCodigo() const { return exibeCodigo_; }  // IDN_EXIB_CODI = "S"
+    void defineExibeCodigo(bool exibe);
+    const QString& subfuncao() const { return subfuncao_; }  // COD_SUBF
+    void defineSubfuncao(const QString& subfuncao) { subfuncao_ = subfuncao; }
+    int grupo() const { return grupo_; }  // COD_GRUP, -1 when null
+    void defineGrupo(int grupo) { grupo_ = grupo; }
+    const QString& nome() const { return nome_; }  // NOM_PAST
+    void defineNome(const QString& nome);
+    const QString& nomeAbreviado() const { return nomeAbreviado_; }  // NOM_ABRV
+    void defineNomeAbreviado(const QString& nome);
+    const QString& despesaReceita() const { return despesaReceita_; }  // IDN_DESP_RECE
+    void defineDespesaReceita(const QString& letra) { despesaReceita_ = letra; }
+    const QString& diretaIndireta() const { return diretaIndireta_; }  // IDN_DIRE_INDI
+    void defineDiretaIndireta(const QString& letra) { diretaIndireta_ = letra; }
+    const QString& tipoPasta() const { return tipoPasta_; }  // IDN_TIPO_PAST
+    // Leaving the spreadsheet kinds unloads the folder; kind "N" shows the names column.
+    void defineTipoPasta(const QString& tipo);
+    const QString& classe() const { return classe_; }  // IDN_CLAS
+    void defineClasse(const QString& classe) { classe_ = classe; }
+    int ordem() const { return ordem_; }  // NUM_ORDE
+    void defineOrdem(int ordem) { ordem_ = ordem; }
+    const QString& aviso() const { return aviso_; }  // DES_AVIS_ENTR
+    void defineAviso(const QString& aviso) { aviso_ = aviso; }
+
+    // NOM_ABRV, or NOM_PAST when empty; COD_EXIB + " - " in front when the code is shown.
+    const QString& nomeExibicao() const { return rotulo(); }
+    // Kinds "C", "E" and "N".
+    bool ehPlanilha() const;
+    bool carregada() const { return carregada_; }
+
+    // Fills the lists from the metadata of (year, period, COD_PAST) and builds the grid; only
+    // for spreadsheet kinds, and only once while loaded. The first form reads the metadata of
+    // the tree the folder is in (Excecao outside a tree).
+    void carrega();
+    void carrega(TdtmClassesCDS& metadados);
+    // Empties the lists and both grids.
+    void descarrega();
+    // Every data cell of both grids becomes empty; then the has-values flag is updated.
+    void limpaValores() override;
+
+    bool temValores() const override { return temValores_; }
+    // Recomputes the flag; when it changes, the tree is told (bold caption).
+    void atualizaTemValores();
+
+    // Position reads and writes (see the geometry above).
+    double celula(int c, int r) const;
+    const QString& celulaTexto(int c, int r) const;
+    // Drops thousands separators and writes the text; with `comoEdicao` runs the edit
+    // procedure as if typed (a blocked cell keeps its text); then the text becomes the cell's
+    // previous value unless the edit refused it.
+    void defineCelula(int c, int r, const QString& texto, bool comoEdicao);
+    double celulaAcumulador(int c, int k) const;
+    const QString& celulaAcumuladorTexto(int c, int k) const;
+    // Writes both grids; never propagates.
+    void defineCelulaAcumulador(int c, int k, const QString& texto);
+
+    // Grid access for the view. escreveGrade is the raw write of a typed text (the edit
+    // procedure is then called with the same grid cell).
+    const GradeTexto& grade() const { return grade_; }
+    const GradeTexto& gradeAnterior() const { return anterior_; }
+    void escreveGrade(int colunaGrade, int linhaGrade, const QString& texto);
+    // What happens when the user finishes typing the grid cell: blocked cells get their
+    // previous text back; otherwise leaves of "C" and "E" folders add their difference to
+    // every ancestor, and the accumulators are recomputed. Then the change notification is
+    // called and the has-values flag updated.
+    void procedimentoEdicao(int colunaGrade, int linhaGrade);
+    // Every accumulator in every column.
+    void recalculaAcumuladores();
+
+    int colunasFixas() const { return mostraNomes_ ? 2 : 1; }
+    bool mostraNomes() const { return mostraNomes_; }
+    // Adds or removes the names column of both grids.
+    void defineMostraNomes(bool mostra);
+    // Refills the fixed cells: headings, codes, names.
+    void montaGrade();
+    // Heading row, fixed columns, parent rows and accumulator rows cannot be typed into.
+    bool somenteLeitura(int colunaGrade, int linhaGrade) const;
+    // Whether the grid cell is an item cell blocked by the metadata.
+    bool celulaInibida(int colunaGrade, int linhaGrade) const;
+
+    TListaItem& itens() { return itens_; }
+    const TListaItem& itens() const { return itens_; }
+    TListaColuna& colunas() { return colunas_; }
+    const TListaColuna& colunas() const { return colunas_; }
+    TListaAcumulador& acumuladores() { return acumuladores_; }
+    const TListaAcumulador& acumuladores() const { return acumuladores_; }
+    TListaCelula& celulasInibidas() { return inibidas_; }
+    const TListaCelula& celulasInibidas() const { return inibidas_; }
+
+    // The main window's handler, called after every edit; empty for nobody.
+    void defineNotificacao(std::function<void(TPasta&)> notificacao) {
+        notificacao_ = std::move(notificacao);
+    }
+
+protected:
+    void inseridoNaArvore(TArvore& arvore) override;
+    // Whether the folder's own content holds a non-zero amount; a folder kind that holds other
+    // content overrides it (and limpaValores).
+    virtual bool calculaTemValores() const { return celulasNaoZero_ > 0; }
+
+private:
+    friend class TListaItem;
+    friend class TListaColuna;
+    friend class TListaAcumulador;
+
+    // Hooks of the lists, keeping the grids in step.
+    void itemInserido(int posicao);
+    void itensEsvaziados();
+    void itemAlterado(int posicao);
+    void colunaInserida(int posicao);
+    void colunasEsvaziadas();
+    void acumuladorInserido(int posicao);
+    void acumuladoresEsvaziados();
+    void acumuladorAlterado(int posicao);
+    void formulasAlteradas() { acumuladoresEmDia_ = false; }
+
+    void atualizaNomeExibicao();
+    void preencheFixasItem(int posicao);
+    void preencheFixasAcumulador(int posicao);
+    // Writes a value-grid cell, keeping the count of non-zero item cells.
+    void escreveValor(int colunaGrade, int linhaGrade, const QString& texto);
+    void contaNaoZero();
+    void propaga(int colunaGrade, int posicaoItem, const QString& novo);
+    void recalculaColuna(int colunaGrade);
+    int linhaAcumulador(int k) const { return itens_.quantidade() + 1 + k; }
+    bool linhaDeItem(int linhaGrade) const {
+        return linhaGrade >= 1 && linhaGrade <= itens_.quantidade();
+    }
+    bool colunaDeDados(int colunaGrade) const {
+        return colunaGrade >= colunasFixas() && colunaGrade < grade_.colunas();
+    }
+
+    int ano_ = -1;
+    int periodo_ = -1;
+    int codigo_ = -1;
+    QString codigoExibicao_;
+    bool exibeCodigo_ = false;
+    QString subfuncao_;
+    int grupo_ = -1;
+    QString nome_;
+    QString nomeAbreviado_;
+    QString despesaReceita_;
+    QString diretaIndireta_;
+    QString tipoPasta_;
+    QString classe_;
+    int ordem_ = 0;
+    QString aviso_;
+
+    bool carregada_ = false;
+    bool mostraNomes_ = false;
+    bool temValores_ = false;
+    bool acumuladoresEmDia_ = false;
+    // The data column written by the view and not yet run through the edit procedure; -1 none.
+    int colunaPendente_ = -1;
+    int celulasNaoZero_ = 0;  // item rows, data columns, value grid
+    GradeTexto grade_;
+    GradeTexto anterior_;
+    TListaItem itens_;
+    TListaColuna colunas_;
+    TListaAcumulador acumuladores_;
+    TListaCelula inibidas_;
+    std::function<void(TPasta&)> notificacao_;
+};
+
+}  // namespace tavro

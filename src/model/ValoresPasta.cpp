@@ -1,0 +1,254 @@
+// The values of a spreadsheet folder: cell reads and writes, the edit procedure with its
+// propagation to the parent rows, the accumulators' recompute and the has-values flag.
+
+#include "model/Pasta.h"
+
+#include "model/Arvore.h"
+#include "model/Centavos.h"
+#include "shell/ConvencoesLocais.h"
+#include "shell/Numeros.h"
+
+namespace tavro {
+
+namespace {
+
+const QString& Vazio() {
+    static const QString vazio;
+    return vazio;
+}
+
+// Whether an amount text is non-zero, without converting it: a digit 1-9 in its mantissa.
+bool NaoZero(const QString& texto) {
+    for (QChar ch : texto) {
+        if (ch == QLatin1Char('e') || ch == QLatin1Char('E')) {
+            return false;
+        }
+        if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString SemMilhar(const QString& texto) {
+    const QChar milhar = Convencoes().separadorMilhar;
+    if (!texto.contains(milhar)) {
+        return texto;
+    }
+    QString t = texto;
+    t.remove(milhar);
+    return t;
+}
+
+}  // namespace
+
+void TPasta::limpaValores() {
+    const int fixas = colunasFixas();
+    for (int l = 1; l < grade_.linhas(); ++l) {
+        for (int c = fixas; c < grade_.colunas(); ++c) {
+            grade_.celula(c, l).clear();
+            anterior_.celula(c, l).clear();
+        }
+    }
+    celulasNaoZero_ = 0;
+    acumuladoresEmDia_ = false;
+    atualizaTemValores();
+}
+
+void TPasta::atualizaTemValores() {
+    const bool tem = calculaTemValores();
+    if (tem == temValores_) {
+        return;
+    }
+    temValores_ = tem;
+    if (arvore()) {
+        arvore()->notificaValores(*this);
+    }
+}
+
+// Cells
+
+const QString& TPasta::celulaTexto(int c, int r) const {
+    if (c < 0 || r < 0) {
+        return Vazio();
+    }
+    return grade_.texto(c + colunasFixas(), r + 1);
+}
+
+double TPasta::celula(int c, int r) const {
+    return ValorCelula(celulaTexto(c, r));
+}
+
+const QString& TPasta::celulaAcumuladorTexto(int c, int k) const {
+    if (k < 0 || k >= acumuladores_.quantidade()) {
+        return Vazio();
+    }
+    return celulaTexto(c, itens_.quantidade() + k);
+}
+
+double TPasta::celulaAcumulador(int c, int k) const {
+    return ValorCelula(celulaAcumuladorTexto(c, k));
+}
+
+void TPasta::escreveValor(int colunaGrade, int linhaGrade, const QString& texto) {
+    QString& celula = grade_.celula(colunaGrade, linhaGrade);
+    if (linhaDeItem(linhaGrade) && colunaGrade >= colunasFixas()) {
+        celulasNaoZero_ += static_cast<int>(NaoZero(texto)) - static_cast<int>(NaoZero(celula));
+    }
+    celula = texto;
+}
+
+void TPasta::contaNaoZero() {
+    celulasNaoZero_ = 0;
+    for (int l = 1; l <= itens_.quantidade() && l < grade_.linhas(); ++l) {
+        for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
+            celulasNaoZero_ += static_cast<int>(NaoZero(grade_.celula(c, l)));
+        }
+    }
+}
+
+void TPasta::defineCelula(int c, int r, const QString& texto, bool comoEdicao) {
+    if (c < 0 || r < 0) {
+        return;
+    }
+    const int gc = c + colunasFixas();
+    const int gr = r + 1;
+    if (!grade_.contem(gc, gr)) {
+        return;
+    }
+    const QString t = SemMilhar(texto);
+    const bool recusada = comoEdicao && celulaInibida(gc, gr);
+    escreveValor(gc, gr, t);
+    if (!linhaDeItem(gr)) {
+        acumuladoresEmDia_ = false;
+    }
+    if (comoEdicao) {
+        procedimentoEdicao(gc, gr);
+    } else {
+        acumuladoresEmDia_ = false;
+        atualizaTemValores();
+    }
+    // A refused edit keeps its previous value: the totals still include it.
+    if (!recusada) {
+        anterior_.celula(gc, gr) = t;
+    }
+}
+
+void TPasta::defineCelulaAcumulador(int c, int k, const QString& texto) {
+    if (c < 0 || k < 0 || k >= acumuladores_.quantidade()) {
+        return;
+    }
+    const int gc = c + colunasFixas();
+    const int gr = linhaAcumulador(k);
+    if (!grade_.contem(gc, gr)) {
+        return;
+    }
+    const QString t = SemMilhar(texto);
+    grade_.celula(gc, gr) = t;
+    anterior_.celula(gc, gr) = t;
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::escreveGrade(int colunaGrade, int linhaGrade, const QString& texto) {
+    if (!colunaDeDados(colunaGrade) || linhaGrade < 1 || linhaGrade >= grade_.linhas()) {
+        return;
+    }
+    escreveValor(colunaGrade, linhaGrade, SemMilhar(texto));
+    // The accumulators stay right for every column but this one until the edit is processed.
+    if (!linhaDeItem(linhaGrade) || (colunaPendente_ != -1 && colunaPendente_ != colunaGrade)) {
+        acumuladoresEmDia_ = false;
+    }
+    colunaPendente_ = colunaGrade;
+}
+
+// The edit procedure
+
+bool TPasta::celulaInibida(int colunaGrade, int linhaGrade) const {
+    if (!linhaDeItem(linhaGrade) || !colunaDeDados(colunaGrade) || inibidas_.quantidade() == 0) {
+        return false;
+    }
+    const TColuna* coluna = colunas_.coluna(colunaGrade - colunasFixas());
+    return coluna && inibidas_.estaInibida(itens_.item(linhaGrade - 1)->codigo(), coluna->codigo());
+}
+
+void TPasta::procedimentoEdicao(int colunaGrade, int linhaGrade) {
+    if (linhaDeItem(linhaGrade) && colunaDeDados(colunaGrade)) {
+        if (celulaInibida(colunaGrade, linhaGrade)) {
+            escreveValor(colunaGrade, linhaGrade, anterior_.celula(colunaGrade, linhaGrade));
+        } else {
+            const int posicao = linhaGrade - 1;
+            if ((tipoPasta_ == QLatin1String("C") || tipoPasta_ == QLatin1String("E")) &&
+                !itens_.temFilhos(posicao)) {
+                propaga(colunaGrade, posicao, grade_.celula(colunaGrade, linhaGrade));
+            }
+            if (acumuladoresEmDia_ && (colunaPendente_ == -1 || colunaPendente_ == colunaGrade)) {
+                recalculaColuna(colunaGrade);
+            } else {
+                recalculaAcumuladores();
+            }
+        }
+        if (colunaPendente_ == colunaGrade) {
+            colunaPendente_ = -1;
+        }
+    }
+    if (notificacao_) {
+        notificacao_(*this);
+    }
+    atualizaTemValores();
+}
+
+void TPasta::propaga(int colunaGrade, int posicaoItem, const QString& novoTexto) {
+    QString novo = novoTexto;
+    int posicao = posicaoItem;
+    for (;;) {
+        const int pai = itens_.posicaoPai(posicao);
+        QString& anterior = anterior_.celula(colunaGrade, posicao + 1);
+        if (pai < 0) {
+            if (itens_.temFilhos(posicao)) {
+                anterior = novo;
+            }
+            return;
+        }
+        QString soma = SomaDecimal(grade_.celula(colunaGrade, pai + 1), anterior, novo);
+        escreveValor(colunaGrade, pai + 1, soma);
+        anterior = std::move(novo);
+        novo = std::move(soma);
+        posicao = pai;
+    }
+}
+
+void TPasta::recalculaColuna(int colunaGrade) {
+    for (int k = 0; k < acumuladores_.quantidade(); ++k) {
+        const TListaItemFormula& formula = acumuladores_.acumulador(k)->formula();
+        // Each partial sum is written with two decimals and read back before the next term;
+        // the whole cents hold that text exactly while they fit.
+        double soma = 0.0;
+        std::optional<std::int64_t> centavos = 0;
+        for (int t = 0; t < formula.quantidade(); ++t) {
+            const TItemFormula& termo = *formula.termo(t);
+            const int posicao = itens_.localizaPorCodigoItem(termo.codigoItem());
+            if (posicao < 0) {
+                continue;
+            }
+            const double parcial =
+                soma + termo.sinal() * ValorCelula(grade_.celula(colunaGrade, posicao + 1));
+            centavos = Centavos(parcial);
+            soma = centavos ? static_cast<double>(*centavos) / 100.0 : ArredondaCentavos(parcial);
+        }
+        const QString texto =
+            centavos ? TextoCentavos(*centavos) : FormataNumero(soma, QStringLiteral("0.00"));
+        const int linha = linhaAcumulador(k);
+        grade_.celula(colunaGrade, linha) = texto;
+        anterior_.celula(colunaGrade, linha) = texto;
+    }
+}
+
+void TPasta::recalculaAcumuladores() {
+    for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
+        recalculaColuna(c);
+    }
+    acumuladoresEmDia_ = true;
+    colunaPendente_ = -1;
+}
+
+}  // namespace tavro

@@ -1,0 +1,364 @@
+// Spreadsheet folders: loading, grid layout, cell reads and writes, and the edit procedure.
+
+#include "MetadadosTeste.h"
+
+#include "model/Pasta.h"
+#include "shell/Excecao.h"
+#include "shell/Numeros.h"
+
+#include "support/InteracaoRoteirizada.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using teste::InteracaoRoteirizada;
+
+namespace {
+
+const QString AcumuladorRepetido = QStringLiteral("Este acumulador já existe na pasta!");
+
+class PastaTeste : public ::testing::Test {
+protected:
+    void SetUp() override { teste::PreencheMetadados(md); }
+
+    // Folder `codigo` of 2006/6, loaded outside any tree.
+    std::unique_ptr<TPasta> carrega(int codigo, const QString& tipo) {
+        auto p = std::make_unique<TPasta>();
+        p->defineAno(2006);
+        p->definePeriodo(6);
+        p->defineCodigo(codigo);
+        p->defineTipoPasta(tipo);
+        if (codigo == 1) {
+            InteracaoRoteirizada roteiro;
+            roteiro.esperaMensagem(Icone::Erro, AcumuladorRepetido);
+            p->carrega(md);
+        } else {
+            p->carrega(md);
+        }
+        return p;
+    }
+
+    TdtmClassesCDS md;
+};
+
+// Folder 1 positions: rows 0..7 are items 1..8; columns 0 PA, 1 RR, 2 RO.
+constexpr int RR = 1;
+constexpr int RO = 2;
+
+}  // namespace
+
+TEST_F(PastaTeste, CarregaListasEMontaGrade) {
+    auto p = carrega(1, QStringLiteral("E"));
+    EXPECT_TRUE(p->carregada());
+    ASSERT_EQ(p->itens().quantidade(), 8);
+    ASSERT_EQ(p->colunas().quantidade(), 3);
+    EXPECT_EQ(p->acumuladores().quantidade(), 4);  // the repeated name was refused
+    EXPECT_EQ(p->celulasInibidas().quantidade(), 1);
+
+    const GradeTexto& g = p->grade();
+    EXPECT_EQ(g.linhas(), 1 + 8 + 4);
+    EXPECT_EQ(g.colunas(), 1 + 3);
+    EXPECT_EQ(g.texto(0, 0), QStringLiteral("Código"));
+    // Columns in NUM_ORDE order; the budget of the next year carries the next year.
+    EXPECT_EQ(g.texto(1, 0), QStringLiteral("Previsão Atualizada 2006"));
+    EXPECT_EQ(g.texto(3, 0), QStringLiteral("Receita Orçada 2007"));
+    EXPECT_EQ(g.texto(0, 4),
+              QStringLiteral("      ") + Indenta(QStringLiteral("4.11.12.02.00.00"), 3));
+    EXPECT_EQ(g.texto(0, 9), QStringLiteral("TOTAL DA RECEITA"));
+    EXPECT_EQ(p->acumuladores().acumulador(0)->descricao(),
+              QStringLiteral("Correntes menos deduções."));
+
+    const TItem& iptu = *p->itens().item(3);
+    EXPECT_EQ(iptu.textoLista(), QStringLiteral("4.11.12.02.00.00 - IMPOSTO PREDIAL"));
+    EXPECT_EQ(iptu.nomeExibido(), QStringLiteral("IPTU"));
+    EXPECT_EQ(iptu.numeroAjuda(), 7);
+    EXPECT_EQ(p->itens().item(0)->codigoPai(), 0);  // null parent: a top-level row
+
+    // Parent rows and accumulators cannot be typed into; leaves can.
+    EXPECT_TRUE(p->somenteLeitura(1 + RR, 1));
+    EXPECT_FALSE(p->somenteLeitura(1 + RR, 4));
+    EXPECT_TRUE(p->somenteLeitura(1 + RR, 9));
+    EXPECT_TRUE(p->somenteLeitura(0, 4));
+
+    // Loading is not repeated while loaded; unloading empties lists and grids.
+    p->carrega(md);
+    EXPECT_EQ(p->itens().quantidade(), 8);
+    p->descarrega();
+    EXPECT_FALSE(p->carregada());
+    EXPECT_EQ(p->itens().quantidade(), 0);
+    EXPECT_EQ(p->grade().linhas(), 1);
+    EXPECT_EQ(p->grade().colunas(), 1);
+}
+
+TEST_F(PastaTeste, PastaSemItensOuSemColunasCarregaVazia) {
+    auto semColunas = carrega(3, QStringLiteral("E"));  // no rows, columns or totals of its own
+    EXPECT_TRUE(semColunas->carregada());
+    EXPECT_EQ(semColunas->grade().linhas(), 1);
+    EXPECT_EQ(semColunas->celula(0, 0), 0.0);
+    // A heading folder holds nothing and is not loaded.
+    auto titulo = carrega(2, QString());
+    EXPECT_FALSE(titulo->carregada());
+}
+
+TEST_F(PastaTeste, TipoNMostraNomesECodigosSemMascara) {
+    auto p = carrega(4, QStringLiteral("N"));
+    EXPECT_TRUE(p->mostraNomes());
+    EXPECT_EQ(p->colunasFixas(), 2);
+    EXPECT_EQ(p->grade().texto(1, 0), QStringLiteral("Descrição"));
+    EXPECT_EQ(p->grade().texto(2, 0), QStringLiteral("Outros"));  // class OU: no year
+    EXPECT_EQ(p->grade().texto(0, 1), QStringLiteral("      41000000000"));
+    EXPECT_EQ(p->grade().texto(1, 2), QStringLiteral("RECEITA TRIBUTÁRIA"));
+    EXPECT_EQ(p->grade().texto(1, 3), QStringLiteral("      TOTAL"));
+}
+
+TEST_F(PastaTeste, EdicaoSomaADiferencaEmCadaAncestral) {
+    auto p = carrega(1, QStringLiteral("E"));
+    int notificacoes = 0;
+    p->defineNotificacao([&](TPasta&) { ++notificacoes; });
+
+    p->defineCelula(RR, 3, QStringLiteral("5,00"), true);
+    p->defineCelula(RR, 4, QStringLiteral("20,00"), true);
+    for (int ancestral : {2, 1, 0}) {
+        EXPECT_EQ(p->celulaTexto(RR, ancestral), QStringLiteral("25,00")) << ancestral;
+    }
+    // A parent that holds something else still rises by the difference: it is never summed
+    // again from its children.
+    p->defineCelula(RR, 1, QStringLiteral("100,00"), false);
+
+    // The user types 10,00 over 5,00 (grid cell: one fixed column, heading row).
+    p->escreveGrade(1 + RR, 1 + 3, QStringLiteral("10,00"));
+    p->procedimentoEdicao(1 + RR, 1 + 3);
+    EXPECT_EQ(p->celulaTexto(RR, 3), QStringLiteral("10,00"));
+    EXPECT_EQ(p->gradeAnterior().texto(1 + RR, 1 + 3), QStringLiteral("10,00"));
+    EXPECT_EQ(p->celulaTexto(RR, 2), QStringLiteral("30,00"));
+    EXPECT_EQ(p->celulaTexto(RR, 1), QStringLiteral("105,00"));
+    EXPECT_EQ(p->celulaTexto(RR, 0), QStringLiteral("30,00"));
+    EXPECT_DOUBLE_EQ(p->celula(RR, 0), 30.0);
+    // Other columns are untouched.
+    EXPECT_EQ(p->celulaTexto(0, 2), QString());
+    // "TOTAL DA RECEITA" = +item 1 - item 6 (+ a missing item).
+    EXPECT_EQ(p->celulaAcumuladorTexto(RR, 0), QStringLiteral("30,00"));
+    EXPECT_EQ(notificacoes, 3);
+    EXPECT_TRUE(p->temValores());
+}
+
+TEST_F(PastaTeste, TipoNNaoPropagaMasRecalculaAcumuladores) {
+    auto p = carrega(4, QStringLiteral("N"));
+    p->defineCelula(0, 1, QStringLiteral("7,50"), true);
+    EXPECT_EQ(p->celulaTexto(0, 1), QStringLiteral("7,50"));
+    EXPECT_EQ(p->celulaTexto(0, 0), QString());  // the parent row is left alone
+    EXPECT_EQ(p->celulaAcumuladorTexto(0, 0), QStringLiteral("7,50"));
+}
+
+TEST_F(PastaTeste, CelulaInibidaVoltaAoTextoAnterior) {
+    auto p = carrega(1, QStringLiteral("E"));
+    EXPECT_TRUE(p->celulaInibida(1 + RO, 1 + 4));
+    EXPECT_FALSE(p->celulaInibida(1 + RR, 1 + 4));
+
+    // The consolidation may write it (not as an edit); typing cannot change it.
+    p->defineCelula(RO, 4, QStringLiteral("3,00"), false);
+    p->defineCelula(RO, 4, QStringLiteral("9,00"), true);
+    EXPECT_EQ(p->celulaTexto(RO, 4), QStringLiteral("3,00"));
+    EXPECT_EQ(p->gradeAnterior().texto(1 + RO, 1 + 4), QStringLiteral("3,00"));
+    p->escreveGrade(1 + RO, 1 + 4, QStringLiteral("8,00"));
+    p->procedimentoEdicao(1 + RO, 1 + 4);
+    EXPECT_EQ(p->celulaTexto(RO, 4), QStringLiteral("3,00"));
+    EXPECT_EQ(p->celulaTexto(RO, 2), QString());  // nothing reached the parent
+    // The sibling still adds normally, from the value the parent really holds.
+    p->defineCelula(RO, 3, QStringLiteral("1,00"), true);
+    EXPECT_EQ(p->celulaTexto(RO, 2), QStringLiteral("1,00"));
+}
+
+TEST_F(PastaTeste, DefineCelulaTiraSeparadorDeMilhar) {
+    auto p = carrega(1, QStringLiteral("E"));
+    p->defineCelula(RR, 3, QStringLiteral("1.234,56"), true);
+    EXPECT_EQ(p->celulaTexto(RR, 3), QStringLiteral("1234,56"));
+    EXPECT_EQ(p->gradeAnterior().texto(1 + RR, 4), QStringLiteral("1234,56"));
+    EXPECT_EQ(p->celulaTexto(RR, 0), QStringLiteral("1234,56"));
+    EXPECT_DOUBLE_EQ(p->celula(RR, 3), 1234.56);
+    p->defineCelulaAcumulador(RR, 1, QStringLiteral("2.000,00"));
+    EXPECT_EQ(p->celulaAcumuladorTexto(RR, 1), QStringLiteral("2000,00"));
+}
+
+TEST_F(PastaTeste, PosicaoMenosUmOuForaLeZero) {
+    auto p = carrega(1, QStringLiteral("E"));
+    p->defineCelula(RR, 3, QStringLiteral("5,00"), true);
+    struct Caso {
+        int c, r;
+    } casos[] = {{-1, 3}, {RR, -1}, {-1, -1}, {3, 3}, {RR, 100}};
+    for (const Caso& k : casos) {
+        EXPECT_EQ(p->celula(k.c, k.r), 0.0) << k.c << "," << k.r;
+        EXPECT_EQ(p->celulaTexto(k.c, k.r), QString());
+        p->defineCelula(k.c, k.r, QStringLiteral("1,00"), true);  // ignored
+    }
+    EXPECT_EQ(p->celulaAcumulador(RR, -1), 0.0);
+    EXPECT_EQ(p->celulaAcumulador(RR, 4), 0.0);
+    EXPECT_EQ(p->celulaTexto(RR, 0), QStringLiteral("5,00"));
+    // A cell that is not a number reports it to the caller.
+    p->defineCelula(RR, 6, QStringLiteral("abc"), false);
+    EXPECT_THROW(p->celula(RR, 6), EConversao);
+}
+
+TEST_F(PastaTeste, LimparValoresEsvaziaAsDuasGrades) {
+    auto p = carrega(1, QStringLiteral("E"));
+    p->defineCelula(RR, 3, QStringLiteral("5,00"), true);
+    ASSERT_TRUE(p->temValores());
+    p->limpaValores();
+    EXPECT_FALSE(p->temValores());
+    EXPECT_EQ(p->itens().quantidade(), 8);  // the lists stay
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(p->celulaTexto(c, r), QString());
+            EXPECT_EQ(p->gradeAnterior().texto(1 + c, 1 + r), QString());
+        }
+    }
+    // Typing again after clearing starts from empty totals.
+    p->defineCelula(RR, 4, QStringLiteral("2,00"), true);
+    EXPECT_EQ(p->celulaTexto(RR, 0), QStringLiteral("2,00"));
+}
+
+TEST_F(PastaTeste, ZeroNaoContaComoValor) {
+    auto p = carrega(1, QStringLiteral("E"));
+    p->defineCelula(RR, 3, QStringLiteral("0,00"), true);
+    EXPECT_FALSE(p->temValores());
+    p->defineCelula(RR, 3, QStringLiteral("-0,01"), true);
+    EXPECT_TRUE(p->temValores());
+    p->defineCelula(RR, 3, QString(), true);
+    EXPECT_FALSE(p->temValores());  // the parents went back to 0,00
+    // Accumulator rows do not count.
+    p->defineCelulaAcumulador(RR, 0, QStringLiteral("5,00"));
+    EXPECT_FALSE(p->temValores());
+}
+
+TEST_F(PastaTeste, MostrarNomesNaoMexeNasPosicoes) {
+    auto p = carrega(1, QStringLiteral("E"));
+    p->defineCelula(RR, 3, QStringLiteral("5,00"), true);
+    p->defineMostraNomes(true);
+    EXPECT_EQ(p->colunasFixas(), 2);
+    EXPECT_EQ(p->grade().texto(1, 4), QStringLiteral("IPTU"));
+    EXPECT_EQ(p->grade().texto(1, 9), QStringLiteral("      TOTAL DA RECEITA"));
+    EXPECT_EQ(p->grade().texto(2 + RR, 0), QStringLiteral("Receita Realizada 2006"));
+    EXPECT_EQ(p->celulaTexto(RR, 3), QStringLiteral("5,00"));
+    p->defineCelula(RR, 4, QStringLiteral("1,00"), true);
+    EXPECT_EQ(p->celulaTexto(RR, 0), QStringLiteral("6,00"));
+    p->defineMostraNomes(false);
+    EXPECT_EQ(p->grade().colunas(), 4);
+    EXPECT_EQ(p->celulaTexto(RR, 0), QStringLiteral("6,00"));
+}
+
+TEST_F(PastaTeste, LocalizaPorCodigoContaOuCodigoCompleto) {
+    auto p = carrega(1, QStringLiteral("E"));
+    const TListaItem& itens = p->itens();
+    struct Caso {
+        const char* codigo;
+        int posicao;
+    } casos[] = {
+        {"41112020000", 3},                       // 11 characters: the account number
+        {"331000000001", 6},                      // 12 characters: the full account code
+        {"331000000002", 7}, {"33100000000", 6},  // shared account number: the first match
+        {"4111202000", -1},  {"411120200009", -1},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(itens.localizaPorCodigo(QString::fromLatin1(c.codigo)), c.posicao) << c.codigo;
+    }
+    EXPECT_EQ(itens.localizaTodosPorCodigo(QStringLiteral("33100000000")),
+              (std::vector<int>{6, 7}));
+    EXPECT_EQ(itens.localizaPorCodigoItem(5), 4);
+    EXPECT_EQ(itens.localizaPorCodigoItem(42), -1);
+    EXPECT_EQ(itens.posicaoPai(4), 2);
+    EXPECT_EQ(itens.posicaoPai(0), -1);
+    EXPECT_TRUE(itens.temFilhos(2));
+    EXPECT_FALSE(itens.temFilhos(7));
+    EXPECT_EQ(p->colunas().localizaPorCodigo(3), 2);
+    EXPECT_EQ(p->colunas().localizaPorClasse(QStringLiteral("RR")), 1);
+    EXPECT_EQ(p->colunas().localizaPorClasse(QStringLiteral("DO")), -1);
+}
+
+TEST(ItensPasta, Ano2005TemNumeroDeContaDeDezCaracteres) {
+    TPasta p;
+    p.defineAno(2005);
+    p.defineTipoPasta(QStringLiteral("E"));
+    for (const char* conta : {"41112020001", "41112020002"}) {
+        auto item = std::make_unique<TItem>();
+        item->defineCodigoConta(QString::fromLatin1(conta));
+        p.itens().adiciona(std::move(item));
+    }
+    const TListaItem& itens = p.itens();
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("41112020002")), 1);  // full code
+    EXPECT_EQ(itens.localizaTodosPorCodigo(QStringLiteral("4111202000")), (std::vector<int>{0, 1}));
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("411120200020")), -1);
+    EXPECT_EQ(itens.item(0)->codigoMostrado(), QStringLiteral("4.11.12.02.00.0 "));
+    // The same rows in a 2006 folder have distinct 11-character account numbers.
+    p.defineAno(2006);
+    EXPECT_EQ(itens.localizaTodosPorCodigo(QStringLiteral("41112020002")), (std::vector<int>{1}));
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("4111202000")), -1);
+}
+
+TEST(ItensPasta, AdicionarNoMeioMantemIndicesEGrade) {
+    TPasta p;
+    p.defineAno(2006);
+    p.defineTipoPasta(QStringLiteral("E"));
+    p.colunas().adiciona(
+        std::make_unique<TColuna>(1, QStringLiteral("Paga"), QStringLiteral("DP")));
+    auto novo = [](int codigo, const char* conta, int nivel = -1) {
+        auto item = std::make_unique<TItem>();
+        item->defineCodigo(codigo);
+        item->defineCodigoConta(QString::fromLatin1(conta));
+        item->defineNivel(nivel);
+        return item;
+    };
+    TListaItem& itens = p.itens();
+    itens.adiciona(novo(10, "33000000000"));               // first row: level 0
+    itens.adiciona(novo(12, "33100000000"), 1, true);      // child of 10
+    itens.adiciona(novo(14, "33190110000"), 2, true);      // child of 12
+    itens.adiciona(novo(13, "33200000000", 1), 3, false);  // level 1: the previous row's parent
+    EXPECT_EQ(itens.item(1)->nivel(), 1);
+    EXPECT_EQ(itens.item(1)->codigoPai(), 10);
+    EXPECT_EQ(itens.item(2)->codigoPai(), 12);
+    EXPECT_EQ(itens.item(3)->codigoPai(), 12);
+    itens.item(3)->defineCodigoPai(10);
+    p.defineCelula(0, 2, QStringLiteral("4,00"), true);
+    p.defineCelula(0, 3, QStringLiteral("6,00"), true);
+    EXPECT_EQ(p.celulaTexto(0, 0), QStringLiteral("10,00"));
+
+    // A top-level row inserted after 10 adopts 12 and 13; 14 stays under 12.
+    itens.adiciona(novo(11, "34000000000", 0), 1, false);
+    EXPECT_EQ(itens.item(1)->codigoPai(), 0);
+    EXPECT_EQ(itens.item(2)->codigoPai(), 11);
+    EXPECT_EQ(itens.item(3)->codigoPai(), 12);
+    EXPECT_EQ(itens.item(4)->codigoPai(), 11);
+    EXPECT_EQ(itens.localizaPorCodigoItem(13), 4);
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("33190110000")), 3);
+    EXPECT_EQ(itens.posicaoPai(3), 2);
+    EXPECT_EQ(itens.posicaoPai(4), 1);
+    // The values moved with their rows.
+    EXPECT_EQ(p.celulaTexto(0, 0), QStringLiteral("10,00"));
+    EXPECT_EQ(p.celulaTexto(0, 1), QString());
+    EXPECT_EQ(p.celulaTexto(0, 2), QStringLiteral("4,00"));
+    EXPECT_EQ(p.celulaTexto(0, 4), QStringLiteral("6,00"));
+    EXPECT_EQ(p.grade().texto(0, 4),
+              QStringLiteral("      ") + Indenta(QStringLiteral("3.31.90.11.00.00"), 2));
+    // An edit of 14 now reaches 12 and no longer 10.
+    p.defineCelula(0, 3, QStringLiteral("5,00"), true);
+    EXPECT_EQ(p.celulaTexto(0, 2), QStringLiteral("5,00"));
+    EXPECT_EQ(p.celulaTexto(0, 0), QStringLiteral("10,00"));
+}
+
+TEST(ColunasPasta, RepetidasSaoRecusadas) {
+    InteracaoRoteirizada roteiro;
+    roteiro.esperaMensagem(Icone::Erro, QStringLiteral("Esta coluna já existe na pasta!"))
+        .esperaMensagem(Icone::Erro, QStringLiteral("Esta célula já está inibida na pasta!"));
+    TListaColuna colunas;
+    EXPECT_EQ(
+        colunas.adiciona(std::make_unique<TColuna>(1, QStringLiteral("A"), QStringLiteral("PA"))),
+        0);
+    EXPECT_EQ(
+        colunas.adiciona(std::make_unique<TColuna>(1, QStringLiteral("B"), QStringLiteral("RR"))),
+        -1);
+    EXPECT_EQ(colunas.quantidade(), 1);
+    TListaCelula celulas;
+    EXPECT_TRUE(celulas.adiciona(std::make_unique<TCelula>(TCelula{3, 5})));
+    EXPECT_FALSE(celulas.adiciona(std::make_unique<TCelula>(TCelula{3, 5})));
+    EXPECT_TRUE(celulas.estaInibida(5, 3));
+    EXPECT_FALSE(celulas.estaInibida(3, 5));
+}
