@@ -49,4 +49,16 @@ private:
     std::map<QString, std::unique_ptr<Tabela>> municipios_;
 };
 
+// Everything read from the metadata for the run: the tables, and the current declaration year
+// and period with the period's kind, description and last-period flag.
+struct Metadados {
+    TdtmClassesCDS classes;
+    TdtmGeral geral;
+    int ano = 0;
+    int periodo = 0;
+    QString tipoPeriodo;       // TIP_PERI
+    QString descricaoPeriodo;  // DES_PERI, as shown to the user
+    bool ultimoPeriodoAno = false;
+};
+
 }  // namespace tavro

@@ -15,16 +15,6 @@
 
 namespace tavro {
 
-struct Metadados {
-    TdtmClassesCDS classes;
-    TdtmGeral geral;
-    int ano = 0;
-    int periodo = 0;
-    QString tipoPeriodo;       // TIP_PERI
-    QString descricaoPeriodo;  // DES_PERI, as shown to the user
-    bool ultimoPeriodoAno = false;
-};
-
 // The tables that must be in the work folder after unpacking, in the order they are checked.
 const QStringList& TabelasRequeridas();
 
