@@ -1,0 +1,245 @@
+#include "declaration/ArquivoDeclaracao.h"
+
+#include "declaration/EscritaXml.h"
+#include "model/ColunasPasta.h"
+#include "model/ItensPasta.h"
+#include "model/Pasta.h"
+#include "shell/Excecao.h"
+#include "shell/Numeros.h"
+#include "shell/Plataforma.h"
+
+#include <QDate>
+#include <QFile>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace tavro {
+
+namespace {
+
+const char* SN(bool v) {
+    return v ? "S" : "N";
+}
+
+QString Dinheiro(double v) {
+    return TextoParaArquivo(FormataValor(v));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+class Escritor {
+public:
+    explicit Escritor(const Declaracao& d) : d_(d), arvore_(d.arvore()) {}
+
+    QByteArray documento() {
+        pugi::xml_document doc;
+        auto decl = doc.append_child(pugi::node_declaration);
+        decl.append_attribute("version") = "1.0";
+        decl.append_attribute("encoding") = "UTF-8";
+        pugi::xml_node raiz = doc.append_child("Tavro");
+        escreveConfiguracao(raiz.append_child("Configuracao"));
+        if (arvore_.quantidade() > 0) {
+            escreveNodo(0, raiz);
+        } else {
+            escreveDadosGerais(raiz);
+        }
+        std::ostringstream saida;
+        doc.save(saida, "", pugi::format_raw, pugi::encoding_utf8);
+        return QByteArray::fromStdString(saida.str());
+    }
+
+private:
+    void escreveConfiguracao(pugi::xml_node c) {
+        const DadosGerais& g = d_.gerais();
+        Texto(c, "Cod_Muni", QString::number(g.codigoMunicipio));
+        Texto(c, "Nom_Muni", g.nomeMunicipio);
+        Texto(c, "Sig_UF", g.siglaUF);
+        Texto(c, "Utiliza_Indireta", QLatin1String(SN(g.usaIndireta)));
+        Texto(c, "Balanco_Consolidado", QLatin1String(SN(g.balancoConsolidado)));
+        // "/" whatever the locale: the file must be the same bytes everywhere.
+        Texto(c, "Data", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        Texto(c, "Num_Ano", QString::number(d_.ano()));
+        Texto(c, "Num_Peri", QString::number(d_.periodo()));
+        Texto(c, "VersaoTavro", VersaoPrograma(false));
+        const VersaoSistema v;
+        pugi::xml_node so = c.append_child("SistemaOperacional");
+        Texto(so, "WinVersion", DescricaoSistemaOperacional(v));
+        Texto(so, "Win32Platform", QString::number(static_cast<int>(v.plataforma)));
+        Texto(so, "Win32MajorVersion", QString::number(v.maior));
+        Texto(so, "Win32MinorVersion", QString::number(v.menor));
+        Texto(so, "Win32CSDVersion", v.servicePack);
+        Texto(so, "Email_Recibo", QString());
+    }
+
+    static void EscreveResponsavel(pugi::xml_node r, const Responsavel& p) {
+        Texto(r, "Nome", p.nome);
+        Texto(r, "CPF", p.cpf);
+        Texto(r, "CNPJ", p.cnpj);
+        Texto(r, "Telefone", p.telefone);
+        Texto(r, "Email", p.email);
+    }
+
+    pugi::xml_node escreveDadosGerais(pugi::xml_node pai) {
+        const DadosGerais& g = d_.gerais();
+        pugi::xml_node e = pai.append_child("Dados_Gerais");
+        Texto(e, "UF", QString::number(g.codigoUF));
+        Texto(e, "Municipio", QString::number(g.codigoMunicipio));
+        pugi::xml_node td = e.append_child("Totais_Despesa");
+        Texto(td, "Dotacao_Atualizada", Dinheiro(g.despesa.dotacaoAtualizada));
+        Texto(td, "Despesa_Empenhada", Dinheiro(g.despesa.despesaEmpenhada));
+        Texto(td, "Despesa_Liquidada", Dinheiro(g.despesa.despesaLiquidada));
+        Texto(td, "Despesa_Paga", Dinheiro(g.despesa.despesaPaga));
+        Texto(td, "Despesa_Orcada", Dinheiro(g.despesa.despesaOrcada));
+        pugi::xml_node tr = e.append_child("Totais_Receita");
+        Texto(tr, "Previsao_Atualizada", Dinheiro(g.receita.previsaoAtualizada));
+        Texto(tr, "Receita_Realizada", Dinheiro(g.receita.receitaRealizada));
+        Texto(tr, "Receita_Orcada", Dinheiro(g.receita.receitaOrcada));
+        EscreveResponsavel(e.append_child("Responsavel_Despesa"), g.responsavelDespesa);
+        EscreveResponsavel(e.append_child("Responsavel_Receita"), g.responsavelReceita);
+        Texto(e, "Numero_Recibo_Ano_Anterior",
+              g.numeroReciboAnoAnterior == 0
+                  ? QString()
+                  : FormataNumero(g.numeroReciboAnoAnterior, QStringLiteral("0")));
+        return e;
+    }
+
+    // Writes node `pos` into `pai` and its descendants into the element it chooses.
+    void escreveNodo(int pos, pugi::xml_node pai) {
+        const TNodo* n = arvore_.nodo(pos);
+        const pugi::xml_node filhos = escreveElemento(*n, pos, pai);
+        const int nivel = n->nivel();
+        for (int p = pos + 1; p < arvore_.quantidade(); ++p) {
+            const int np = arvore_.nodo(p)->nivel();
+            if (np <= nivel) {
+                break;
+            }
+            if (np == nivel + 1) {
+                escreveNodo(p, filhos);
+            }
+        }
+    }
+
+    pugi::xml_node escreveElemento(const TNodo& n, int pos, pugi::xml_node pai) {
+        switch (n.tipo()) {
+            case NodoDadosGerais:
+                return escreveDadosGerais(pai);
+            case NodoAdministracaoDireta: {
+                const AdministracaoDireta& a = d_.gerais().administracaoDireta;
+                pugi::xml_node e = pai.append_child("Administracao_Direta");
+                Texto(e, "Codigo", QStringLiteral("1"));
+                Texto(e, "Nome", a.nome);
+                Texto(e, "CNPJ", a.cnpj);
+                Texto(e, "Responsavel", a.responsavel);
+                Texto(e, "Telefone", a.telefone);
+                Texto(e, "Email", a.email);
+                return e;
+            }
+            case NodoAdministracaoIndireta:
+                return pai.append_child("Administracao_Indireta");
+            case NodoInstituicao:
+                return EscreveInstituicao(n, pai);
+            case NodoDemonstrativo:
+                EscreveDemonstrativo(d_, pai);
+                return pai;
+            case NodoJustificativaLimites:
+                escreveLimites(pai);
+                return pai;
+            default:
+                break;
+        }
+        if (const TPasta* p = n.comoPasta()) {
+            if (p->tipoPasta() == QLatin1String("E")) {
+                pugi::xml_node e = escreveCabecalhoPasta(*p, pos, pai);
+                escreveValores(*p, e.append_child("Valores_Planilha"));
+                return e;
+            }
+            if (p->tipoPasta() == QLatin1String("I")) {
+                pugi::xml_node e = escreveCabecalhoPasta(*p, pos, pai);
+                EscreveInformacoesComplementares(*p, e);
+                return e;
+            }
+        }
+        return pai;
+    }
+
+    pugi::xml_node escreveCabecalhoPasta(const TPasta& p, int pos, pugi::xml_node pai) {
+        pugi::xml_node e = pai.append_child("Pasta");
+        Texto(e, "Cod_Past", QString::number(p.codigo()));
+        Texto(e, "Cod_Exib", p.codigoExibicao());
+        Texto(e, "Idn_Dire_Indi", p.diretaIndireta());
+        if (p.diretaIndireta() == QLatin1String("I")) {
+            const TNodo* inst = nullptr;
+            for (int q = pos - 1; q >= 0; --q) {
+                if (arvore_.nodo(q)->tipo() == NodoInstituicao) {
+                    inst = arvore_.nodo(q);
+                    break;
+                }
+            }
+            Texto(e, "Cod_Inst", QString::number(inst ? CodigoInstituicao(*inst) : 0));
+            Texto(e, "Nom_Inst", inst ? inst->rotulo() : QString());
+        }
+        Texto(e, "Idn_Desp_Rece", p.despesaReceita());
+        Texto(e, "Idn_Clas", p.classe());
+        Texto(e, "Idn_Tipo_Past", p.tipoPasta());
+        return e;
+    }
+
+    static void escreveValores(const TPasta& p, pugi::xml_node valores) {
+        if (!p.temValores()) {
+            return;
+        }
+        const TListaItem& itens = p.itens();
+        const TListaColuna& colunas = p.colunas();
+        for (int r = 0; r < itens.quantidade(); ++r) {
+            pugi::xml_node item = valores.append_child("Item");
+            Texto(item, "Cod_Item", QString::number(itens.item(r)->codigo()));
+            for (int c = 0; c < colunas.quantidade(); ++c) {
+                if (p.celula(c, r) == 0) {
+                    continue;
+                }
+                pugi::xml_node col = item.append_child("Coluna");
+                Texto(col, "Cod_Colu", QString::number(colunas.coluna(c)->codigo()));
+                Texto(col, "Valor", TextoParaArquivo(p.celulaTexto(c, r)));
+            }
+        }
+    }
+
+    void escreveLimites(pugi::xml_node pai) {
+        const JustificativaLimites& j = d_.gerais().limites;
+        pugi::xml_node e = pai.append_child("Limites_Constitucionais");
+        Texto(e, "Assume_Responsabilidade_Informacoes", QString::number(j.opcao));
+        Texto(e, "Nome_Responsavel_Justificativa", j.nome);
+        Texto(e, "CPF_Responsavel_Justificativa", j.cpf);
+        Texto(e, "Telefone_Responsavel_Justificativa", j.telefone);
+        Texto(e, "Cargo_Responsavel_Justificativa", j.cargo);
+        Texto(e, "Justificativa_Metodologia_Diferente", j.texto);
+    }
+
+    const Declaracao& d_;
+    const TArvore& arvore_;
+};
+
+}  // namespace
+
+QByteArray DocumentoDeclaracao(const Declaracao& declaracao) {
+    return Escritor(declaracao).documento();
+}
+
+void GravaDeclaracao(const Declaracao& declaracao, const QString& arquivo) {
+    const QByteArray bytes = DocumentoDeclaracao(declaracao);
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r\n%2")
+                          .arg(arquivo, f.errorString()));
+    }
+}
+
+int DeslocamentoCodigoItem(int anoPrograma, const QString& versaoArquivo) {
+    return anoPrograma == 2006 && versaoArquivo == QLatin1String("1.0.0") ? 688 : 0;
+}
+
+}  // namespace tavro

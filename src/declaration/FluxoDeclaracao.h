@@ -1,0 +1,40 @@
+#pragma once
+// The user-level operations on declarations, free of windows: building a new declaration's
+// tree, choosing its municipality, saving, and opening a file with its year, period and
+// version checks. Questions and messages go through InteracaoUsuario.
+//
+// Opening reads into a fresh Declaracao and hands it over only when the whole read succeeded,
+// so a bad file never leaves the open declaration half-replaced.
+
+#include "declaration/ArquivoDeclaracao.h"
+#include "declaration/Declaracao.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tavro {
+
+// Builds the tree of a declaration: the base nodes (with "Administração Indireta" when
+// `comIndireta`), the direct folders after node 1, the "A" folders at the end, the edit
+// notifications (an edit sets DadosAlterados) and the consolidated folders loaded.
+void ConstroiArvore(Declaracao& declaracao, bool comIndireta);
+
+// The questions and the building that follow the choice of a municipality in the chooser
+// (the state is already loaded with CarregaMunicipios). False when the user declined: nothing
+// was built. `pastaArquivos` is where declaration files live.
+bool EscolheMunicipio(Declaracao& declaracao, int codigoMunicipio, const QString& pastaArquivos);
+
+// Writes the declaration to <pastaArquivos>M<code>.xml when it has unsaved changes, with the
+// status text, then shows `mensagemFinal`. Returns whether DadosAlterados ended cleared; a
+// failed write is reported and leaves the flag set and the previous file intact.
+bool SalvaDeclaracao(Declaracao& declaracao, const QString& pastaArquivos,
+                     const QString& textoStatus, const QString& mensagemFinal);
+
+// Opens `caminho`. On success `atual` holds the file's declaration and true is returned; a file
+// of another year or period, or one that breaks the reading rules, is refused with a message
+// and `atual` is left as it was.
+bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
+                    const QString& caminho, const QString& pastaArquivos);
+
+}  // namespace tavro

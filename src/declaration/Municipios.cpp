@@ -1,0 +1,42 @@
+#include "declaration/Municipios.h"
+
+#include "shell/Arquivos.h"
+#include "shell/InteracaoUsuario.h"
+
+namespace tavro {
+
+bool CarregaMunicipios(Declaracao& d, int codigoUF) {
+    DadosGerais& g = d.gerais();
+    TdtmGeral& geral = d.metadados().geral;
+    geral.cdsUF.abre();
+    const int linha = geral.cdsUF.localiza({QStringLiteral("COD_UF")}, {codigoUF});
+    g.codigoUF = codigoUF;
+    g.siglaUF = linha >= 0 ? geral.cdsUF.texto(linha, u"SIG_UF") : QString();
+    g.nomeUF = linha >= 0 ? geral.cdsUF.texto(linha, u"NOM_UF") : QString();
+    Tabela& municipios = geral.municipios(g.siglaUF);
+    if (linha < 0 || !ArquivoRequerido(municipios.caminho())) {
+        Interacao().erro(
+            QStringLiteral("Não foi possível encontrar o arquivo de munípios da UF selecionada. "
+                           "Experimente reinstalar o sistema para corrigir este erro."));
+        return false;
+    }
+    municipios.abre();
+    return true;
+}
+
+bool DefineMunicipio(Declaracao& d, int codigoMunicipio) {
+    DadosGerais& g = d.gerais();
+    Tabela& municipios = d.metadados().geral.municipios(g.siglaUF);
+    if (!municipios.aberta()) {
+        return false;
+    }
+    const int linha = municipios.localiza({QStringLiteral("COD_MUNI")}, {codigoMunicipio});
+    if (linha < 0) {
+        return false;
+    }
+    g.codigoMunicipio = codigoMunicipio;
+    g.nomeMunicipio = municipios.texto(linha, u"NOM_MUNI");
+    return true;
+}
+
+}  // namespace tavro

@@ -1,0 +1,98 @@
+#include "FixtureDeclaracao.h"
+
+#include "model/TabelaTexto.h"
+
+#include <QFile>
+
+namespace tavro::teste {
+
+namespace {
+
+void Define(Tabela& t, const char* texto) {
+    t.defineDados(LeTabelaTexto(QByteArray(texto), t.nome()));
+}
+
+}  // namespace
+
+std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
+    auto m = std::make_unique<Metadados>();
+    m->ano = 2006;
+    m->periodo = 6;
+    m->classes.vincula(pastaTrabalho);
+    m->geral.vincula(pastaTrabalho);
+    Define(m->classes.cdsPasta,
+           "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_EXIB:string:3\tCOD_SUBF:"
+           "string:3\tNOM_PAST:string:100\t"
+           "COD_GRUP:integer\tNUM_NIVE:integer\tNUM_ORDE:integer\tIDN_DESP_RECE:string:1\tIDN_DIRE_"
+           "INDI:string:1\t"
+           "IDN_TIPO_PAST:string:1\tIDN_CLAS:string:1\tNOM_ABRV:string:50\tDES_AVIS_ENTR:string:"
+           "2500\tIDN_EXIB_CODI:string:1\n"
+           "2006\t6\t1\t\t\tReceitas\t3\t2\t1\tR\tD\tE\t\t\t\tN\n"
+           "2006\t6\t2\t\t\tDespesas\t\\N\t2\t2\tD\tD\t\t\t\t\tN\n"
+           "2006\t6\t3\t361\t361\tEnsino Fundamental\t3\t3\t3\tD\tD\tE\tP\t\t\tS\n"
+           "2006\t6\t4\t96\t96\tOutros\t3\t3\t4\tD\tD\tE\tP\t\t\tS\n"
+           "2006\t6\t11\t\t\tReceitas\t3\t3\t1\tR\tI\tE\t\t\t\tN\n"
+           "2006\t6\t13\t361\t361\tEnsino Fundamental\t3\t3\t2\tD\tI\tE\tP\t\t\tS\n"
+           "2006\t6\t21\t\t\tReceita Consolidada\t\\N\t1\t1\tR\tA\tC\t\t\t\tN\n"
+           "2006\t6\t22\t\t\tDespesa Consolidada\t\\N\t1\t2\tD\tA\tC\t\t\t\tN\n");
+    QByteArray itens =
+        "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\tNUM_ORDE:"
+        "integer\tCOD_ITEM_PAI:integer\t"
+        "NUM_NIVE:integer\tCOD_EXIB:string:12\tNOM_ITEM:string:200\tNOM_ABRV:string:110\tDES_ITEM:"
+        "string:3000\tNUM_HELP:integer\n";
+    QByteArray colunas =
+        "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_COLU:integer\tNOM_COLU:string:"
+        "20\tNUM_ORDE:integer\t"
+        "IDN_CLAS:string:2\n";
+    for (int p : {1, 11, 21}) {
+        const QByteArray c = QByteArray::number(p);
+        itens += "2006\t6\t" + c + "\t1\t1\t\\N\t0\t41000000000\tRECEITAS CORRENTES\t\t\t0\n";
+        itens += "2006\t6\t" + c + "\t2\t2\t1\t1\t41112020000\tIPTU\t\t\t0\n";
+        itens += "2006\t6\t" + c + "\t3\t3\t1\t1\t41113050000\tISS\t\t\t0\n";
+        itens += "2006\t6\t" + c + "\t4\t4\t\\N\t0\t49000000000\tDEDUÇÕES\t\t\t0\n";
+        colunas += "2006\t6\t" + c + "\t1\tPrevisão Atualizada\t1\tPA\n";
+        colunas += "2006\t6\t" + c + "\t2\tReceita Realizada\t2\tRR\n";
+        colunas += "2006\t6\t" + c + "\t3\tReceita Orçada\t3\tRO\n";
+    }
+    for (int p : {3, 4, 13, 22}) {
+        const QByteArray c = QByteArray::number(p);
+        itens += "2006\t6\t" + c + "\t10\t1\t\\N\t0\t33000000000\tDESPESAS CORRENTES\t\t\t0\n";
+        itens += "2006\t6\t" + c + "\t11\t2\t10\t1\t33190110000\tVENCIMENTOS\t\t\t0\n";
+        itens += "2006\t6\t" + c + "\t12\t3\t10\t1\t33190010000\tAPOSENTADORIAS\t\t\t0\n";
+        if (p == 3) {
+            itens += "2006\t6\t3\t700\t4\t10\t1\t33190030000\tPENSÕES\t\t\t0\n";
+        }
+        const char* classes[] = {"DA", "DE", "DL", "DP", "DO"};
+        for (int k = 0; k < 5; ++k) {
+            colunas += "2006\t6\t" + c + "\t" + QByteArray::number(11 + k) + "\tCol" +
+                       QByteArray::number(k) + "\t" + QByteArray::number(k + 1) + "\t" +
+                       classes[k] + "\n";
+        }
+    }
+    Define(m->classes.cdsPastaItem, itens.constData());
+    Define(m->classes.cdsPastaColuna, colunas.constData());
+    Define(m->classes.cdsPastaAcum,
+           "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ACUM:integer\tNOM_ACUM:string:"
+           "100\t"
+           "DES_ACUM:string:2000\tNUM_ORDE:integer\n"
+           "2006\t6\t1\t5\tTOTAL DA RECEITA\t\t1\n");
+    Define(m->classes.cdsPastaAcumForm,
+           "COD_ACUM:integer\tIDN_OPER:string:1\tCOD_ITEM:integer\tNUM_ORDE:integer\n5\t+"
+           "\t1\t1\n5\t-\t4\t2\n");
+    Define(m->classes.cdsPastaCelInib,
+           "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\tCOD_COLU:"
+           "integer\n");
+    Define(m->geral.cdsUF,
+           "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nGO\tGoiás\t52\nDF\tDistrito "
+           "Federal\t53\n");
+    QFile f(pastaTrabalho + QStringLiteral("MunicipioGO.xml"));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(LeTabelaTexto("COD_MUNI:integer\tCOD_UF:integer\tNOM_MUNI:string:"
+                              "50\n520110\t52\tAnápolis\n520870\t52\tGoiânia\n",
+                              QStringLiteral("MunicipioGO"))
+                    .escreve());
+    }
+    return m;
+}
+
+}  // namespace tavro::teste

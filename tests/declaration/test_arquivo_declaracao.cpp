@@ -1,0 +1,302 @@
+#include "FixtureDeclaracao.h"
+
+#include "declaration/ArquivoDeclaracao.h"
+#include "declaration/FluxoDeclaracao.h"
+#include "declaration/Municipios.h"
+#include "model/Pasta.h"
+#include "shell/ConvencoesLocais.h"
+#include "shell/Excecao.h"
+#include "shell/Numeros.h"
+#include "shell/Plataforma.h"
+
+#include "support/InteracaoRoteirizada.h"
+#include "support/PastaTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using teste::InteracaoRoteirizada;
+using teste::PastaTeste;
+
+namespace {
+
+TPasta* PastaPorCodigo(TArvore& a, int codigo, int depoisDe = 0) {
+    for (int p = depoisDe; p < a.quantidade(); ++p) {
+        if (TPasta* pasta = a.pasta(p); pasta != nullptr && pasta->codigo() == codigo) {
+            return pasta;
+        }
+    }
+    return nullptr;
+}
+
+// A declaration for Goiânia (GO) with general data and a few cells typed.
+struct Cenario {
+    PastaTeste pasta;
+    QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
+    QString arquivos = pasta.caminho(QStringLiteral("Arquivos_2006/"));
+    std::unique_ptr<Metadados> metadados;
+    std::unique_ptr<Declaracao> declaracao;
+
+    Cenario() {
+        QDir().mkpath(trabalho);
+        QDir().mkpath(arquivos);
+        metadados = teste::MetadadosDeclaracao(trabalho);
+        declaracao = std::make_unique<Declaracao>(*metadados);
+        Declaracao& d = *declaracao;
+        EXPECT_TRUE(CarregaMunicipios(d, 52));
+        EXPECT_TRUE(DefineMunicipio(d, 520870));
+        ConstroiArvore(d, false);
+        DadosGerais& g = d.gerais();
+        g.balancoConsolidado = true;
+        g.responsavelReceita = {QStringLiteral("Maria da Silva"),
+                                QStringLiteral("12345678909"),
+                                {},
+                                QStringLiteral("6233334444"),
+                                QStringLiteral("maria@goiania.go.gov.br")};
+        g.responsavelDespesa.nome = QStringLiteral("José Souza & Filhos <Ltda>");
+        g.responsavelDespesa.cnpj = QStringLiteral("11222333000181");
+        g.administracaoDireta.nome = QStringLiteral("Prefeitura de Goiânia");
+        g.receita.receitaRealizada = 1234567.891;
+        g.despesa.despesaPaga = -12.5;
+        g.numeroReciboAnoAnterior = 123456789;
+        g.limites.opcao = 1;
+        g.limites.texto = QStringLiteral("Linha 1\r\nLinha 2");
+        TPasta* receita = PastaPorCodigo(d.arvore(), 1);
+        receita->carrega();
+        // Typed in the user's convention (the file convention is the Brazilian one).
+        receita->defineCelula(1, 1, TextoDoArquivo(QStringLiteral("1.000,50")),
+                              true);                               // IPTU, realised
+        receita->defineCelula(2, 1, QStringLiteral("7"), true);    // IPTU, budgeted
+        receita->defineCelula(1, 3, QStringLiteral("300"), true);  // deductions
+        d.marcaAlteracao();
+    }
+};
+
+QString SemDataTexto(const QByteArray& documento) {
+    return QString::fromUtf8(documento).remove(
+        QRegularExpression(QStringLiteral("<Data>[^<]*</Data>")));
+}
+
+}  // namespace
+
+TEST(ArquivoDeclaracao, ElementosEValoresNaConvencaoDoArquivo) {
+    Cenario c;
+    const QString xml = QString::fromUtf8(DocumentoDeclaracao(*c.declaracao));
+    EXPECT_TRUE(xml.startsWith(QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Tavro><Configuracao><Cod_Muni>520870</Cod_Muni>"
+        "<Nom_Muni>Goiânia</Nom_Muni><Sig_UF>GO</Sig_UF><Utiliza_Indireta>N</Utiliza_Indireta>"
+        "<Balanco_Consolidado>S</Balanco_Consolidado><Data>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<Num_Ano>2006</Num_Ano><Num_Peri>6</Num_Peri><VersaoTavro>") +
+                     VersaoPrograma(false) + QStringLiteral("</VersaoTavro>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<WinVersion>Desconhecido</WinVersion>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<Win32CSDVersion/><Email_Recibo/></SistemaOperacional></"
+                                    "Configuracao><Dados_Gerais><UF>52</UF>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Despesa_Paga>-12,50</Despesa_Paga>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<Receita_Realizada>1.234.567,89</Receita_Realizada>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Nome>José Souza &amp; Filhos &lt;Ltda&gt;</Nome>")));
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<Numero_Recibo_Ano_Anterior>123456789</Numero_Recibo_Ano_Anterior>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<Administracao_Direta><Codigo>1</Codigo><Nome>Prefeitura de Goiânia</Nome>")));
+    // Only non-zero cells become "Coluna"; every row gets its "Item"; a parent row is written too.
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<Pasta><Cod_Past>1</Cod_Past><Cod_Exib/><Idn_Dire_Indi>D</Idn_Dire_Indi><Idn_Desp_Rece>R</"
+        "Idn_Desp_Rece><Idn_Clas/>"
+        "<Idn_Tipo_Past>E</Idn_Tipo_Past><Valores_Planilha>"
+        "<Item><Cod_Item>1</Cod_Item><Coluna><Cod_Colu>2</Cod_Colu><Valor>1000,50</Valor></Coluna>"
+        "<Coluna><Cod_Colu>3</Cod_Colu><Valor>7,00</Valor></Coluna></Item>"
+        "<Item><Cod_Item>2</Cod_Item><Coluna><Cod_Colu>2</Cod_Colu><Valor>1000,50</Valor></Coluna>"
+        "<Coluna><Cod_Colu>3</Cod_Colu><Valor>7</Valor></Coluna></Item>"
+        "<Item><Cod_Item>3</Cod_Item></Item>"
+        "<Item><Cod_Item>4</Cod_Item><Coluna><Cod_Colu>2</Cod_Colu><Valor>300</Valor></Coluna></"
+        "Item>"
+        "</Valores_Planilha></Pasta>")))
+        << xml.toStdString();
+    // A folder without values writes its "Valores_Planilha" empty.
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Cod_Past>3</Cod_Past><Cod_Exib>361</Cod_Exib>")));
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<Idn_Tipo_Past>E</Idn_Tipo_Past><Valores_Planilha/></Pasta>")));
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<Limites_Constitucionais><Assume_Responsabilidade_Informacoes>"
+                                    "1</Assume_Responsabilidade_Informacoes>")));
+    EXPECT_FALSE(
+        xml.contains(QStringLiteral("Receita Consolidada")));  // consolidated folders write nothing
+}
+
+TEST(ArquivoDeclaracao, MesmosBytesEmQualquerConvencaoLocal) {
+    // The same declaration typed by a user with Brazilian and by one with English conventions.
+    const QString brasil = SemDataTexto(DocumentoDeclaracao(*Cenario().declaracao));
+    DefineConvencoes(ConvencoesLocais::Inglesas());
+    const QString ingles = SemDataTexto(DocumentoDeclaracao(*Cenario().declaracao));
+    DefineConvencoes(ConvencoesLocais::Brasileiras());
+    EXPECT_TRUE(brasil == ingles) << brasil.toStdString() << "\n" << ingles.toStdString();
+}
+
+TEST(ArquivoDeclaracao, IdaEVoltaDaOsMesmosBytes) {
+    Cenario c;
+    const QString caminho = c.arquivos + QStringLiteral("M520870.xml");
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao, QStringLiteral("Arquivo salvo corretamente."));
+        ASSERT_TRUE(SalvaDeclaracao(*c.declaracao, c.arquivos,
+                                    QStringLiteral("Salvando planilhas em arquivo..."),
+                                    QStringLiteral("Arquivo salvo corretamente.")));
+        EXPECT_EQ(ui.status(), QStringList{QStringLiteral("Salvando planilhas em arquivo...")});
+    }
+    EXPECT_FALSE(c.declaracao->dadosAlterados());
+    EXPECT_EQ(c.declaracao->arquivoAtual(), caminho);
+    const QByteArray primeiro = PastaTeste::Le(caminho);
+
+    std::unique_ptr<Declaracao> aberta;
+    {
+        InteracaoRoteirizada ui;
+        ASSERT_TRUE(AbreDeclaracao(aberta, *c.metadados, caminho, c.arquivos));
+    }
+    ASSERT_TRUE(aberta);
+    EXPECT_FALSE(aberta->dadosAlterados());
+    EXPECT_EQ(aberta->gerais().nomeMunicipio, QStringLiteral("Goiânia"));
+    EXPECT_EQ(aberta->gerais().nomeUF, QStringLiteral("Goiás"));
+    EXPECT_EQ(aberta->gerais().limites.texto, QStringLiteral("Linha 1\r\nLinha 2"));
+    TPasta* receita = PastaPorCodigo(aberta->arvore(), 1);
+    EXPECT_EQ(receita->celulaTexto(1, 0),
+              QStringLiteral("1000,50"));  // the parent rebuilt from its leaves
+    EXPECT_EQ(receita->celulaAcumuladorTexto(1, 0), QStringLiteral("700,50"));
+    EXPECT_EQ(SemDataTexto(DocumentoDeclaracao(*aberta)), SemDataTexto(primeiro));
+
+    // Saving twice without an edit writes nothing.
+    QFile::remove(caminho);
+    InteracaoRoteirizada ui;
+    EXPECT_TRUE(SalvaDeclaracao(*aberta, c.arquivos, QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_FALSE(QFile::exists(caminho));
+}
+
+TEST(ArquivoDeclaracao, RecusaOutroAnoOuPeriodoSemMudarNada) {
+    Cenario c;
+    QByteArray doc = DocumentoDeclaracao(*c.declaracao);
+    doc.replace("<Num_Peri>6</Num_Peri>", "<Num_Peri>5</Num_Peri>");
+    PastaTeste outra;
+    const QString caminho = outra.escreve(QStringLiteral("M520870.xml"), doc);
+    Declaracao* antes = c.declaracao.get();
+    InteracaoRoteirizada ui;
+    ui.esperaMensagem(Icone::Erro,
+                      QStringLiteral("Você está tentando abrir um arquivo do TAVRO 2006/5. Este "
+                                     "arquivo não corresponde à esta versão do TAVRO."));
+    EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos));
+    EXPECT_EQ(c.declaracao.get(), antes);
+    EXPECT_TRUE(ui.status().isEmpty());
+}
+
+TEST(ArquivoDeclaracao, ArquivoQueQuebraAsRegrasERecusadoComMensagemClara) {
+    Cenario c;
+    struct Caso {
+        QByteArray de, para;
+        const char* trecho;
+    } casos[] = {
+        {"<Cod_Past>1</Cod_Past>", "<Cod_Past>um</Cod_Past>", "Cod_Past"},
+        {"<Dados_Gerais>", "<Outro>", "não é um arquivo de declaração"},
+        {"</Tavro>", "", "não pôde ser lido"},
+    };
+    const QByteArray original = DocumentoDeclaracao(*c.declaracao);
+    for (const Caso& k : casos) {
+        QByteArray doc = original;
+        doc.replace(k.de, k.para);
+        if (k.para == "<Outro>") {
+            doc.replace("</Dados_Gerais>", "</Outro>");
+        }
+        PastaTeste p;
+        const QString caminho = p.escreve(QStringLiteral("M520870.xml"), doc);
+        Declaracao* antes = c.declaracao.get();
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Erro, QString::fromUtf8(k.trecho));
+        EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos)) << k.trecho;
+        EXPECT_EQ(c.declaracao.get(), antes);
+    }
+}
+
+TEST(ArquivoDeclaracao, Versao100DeslocaCodigosEPedeConversao) {
+    EXPECT_EQ(DeslocamentoCodigoItem(2006, QStringLiteral("1.0.0")), 688);
+    EXPECT_EQ(DeslocamentoCodigoItem(2006, QStringLiteral("1.0.1")), 0);
+    EXPECT_EQ(DeslocamentoCodigoItem(2005, QStringLiteral("1.0.0")), 0);
+
+    Cenario c;
+    TPasta* despesa = PastaPorCodigo(c.declaracao->arvore(), 3);
+    despesa->carrega();
+    despesa->defineCelula(0, 2, QStringLiteral("5"), true);  // row 12
+    QByteArray doc = DocumentoDeclaracao(*c.declaracao);
+    doc.replace(("<VersaoTavro>" + VersaoPrograma(false) + "</VersaoTavro>").toUtf8(),
+                "<VersaoTavro>1.0.0</VersaoTavro>");
+    const QString caminho = c.arquivos + QStringLiteral("M520870.xml");
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(doc);
+    }
+    QFile(c.arquivos + QStringLiteral("M520870.cml")).open(QIODevice::WriteOnly);
+
+    // Answering No leaves the declaration changed, so the next save converts it.
+    std::unique_ptr<Declaracao> aberta;
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(
+            QStringLiteral("O arquivo que você abriu é de uma versão diferente do TAVRO."),
+            Resposta::Nao);
+        ASSERT_TRUE(AbreDeclaracao(aberta, *c.metadados, caminho, c.arquivos));
+    }
+    EXPECT_TRUE(aberta->dadosAlterados());
+    TPasta* lida = PastaPorCodigo(aberta->arvore(), 3);
+    EXPECT_EQ(lida->celulaTexto(0, 2), QString());            // row 12 is empty...
+    EXPECT_EQ(lida->celulaTexto(0, 3), QStringLiteral("5"));  // ...its value went to 12 + 688 = 700
+
+    // Answering Yes writes the file in the running version; the stale package beside it goes.
+    std::unique_ptr<Declaracao> convertida;
+    InteracaoRoteirizada ui;
+    ui.esperaPergunta(QStringLiteral("Deseja fazê-lo agora?"), Resposta::Sim)
+        .esperaMensagem(Icone::Informacao, QStringLiteral("Conversão terminada."));
+    ASSERT_TRUE(AbreDeclaracao(convertida, *c.metadados, caminho, c.arquivos));
+    EXPECT_FALSE(convertida->dadosAlterados());
+    EXPECT_EQ(ui.status(), (QStringList{QStringLiteral("Abrindo arquivo de planilhas..."),
+                                        QStringLiteral("Convertendo arquivo...")}));
+    const QString gravado = QString::fromUtf8(PastaTeste::Le(caminho));
+    EXPECT_TRUE(gravado.contains(QStringLiteral("<VersaoTavro>") + VersaoPrograma(false)));
+    EXPECT_TRUE(gravado.contains(
+        QStringLiteral("<Cod_Item>700</Cod_Item><Coluna><Cod_Colu>11</Cod_Colu><Valor>5</Valor>")));
+    EXPECT_FALSE(QFile::exists(c.arquivos + QStringLiteral("M520870.cml")));
+}
+
+TEST(ArquivoDeclaracao, PastaDeCodigo96NaoContribui) {
+    Cenario c;
+    TPasta* p96 = PastaPorCodigo(c.declaracao->arvore(), 4);
+    p96->carrega();
+    p96->defineCelula(0, 1, QStringLiteral("9"), true);
+    const QByteArray doc = DocumentoDeclaracao(*c.declaracao);
+    EXPECT_TRUE(doc.contains("<Cod_Exib>96</Cod_Exib>"));
+    Cenario outro;
+    LeDeclaracao(*outro.declaracao, doc, QStringLiteral("mem"), SelecaoLeitura{});
+    EXPECT_FALSE(PastaPorCodigo(outro.declaracao->arvore(), 4)->temValores());
+}
+
+TEST(ArquivoDeclaracao, FalhaAoGravarMantemArquivoAnteriorEAlteracoes) {
+    Cenario c;
+    const QString caminho = c.arquivos + QStringLiteral("M520870.xml");
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    // The target's folder is replaced by a file: no temporary file can be made beside it.
+    const QString semPasta = c.pasta.escreve(QStringLiteral("nao-e-pasta"), "x") + QLatin1Char('/');
+    InteracaoRoteirizada ui;
+    ui.esperaMensagem(Icone::Erro, QStringLiteral("Não foi possível gravar o arquivo"));
+    EXPECT_FALSE(SalvaDeclaracao(*c.declaracao, semPasta,
+                                 QStringLiteral("Salvando planilhas em arquivo..."),
+                                 QStringLiteral("Arquivo salvo corretamente.")));
+    EXPECT_TRUE(c.declaracao->dadosAlterados());
+    EXPECT_EQ(PastaTeste::Le(caminho), QByteArray("anterior"));
+}
