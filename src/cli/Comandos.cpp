@@ -1,4 +1,5 @@
 #include "cli/Comando.h"
+#include "cli/ComandosDeclaracao.h"
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
 
@@ -20,6 +21,12 @@ const std::vector<Comando>& Comandos() {
          "empacotar FONTE DESTINO | xml TABELA.tsv SAIDA.xml | tsv TABELA.xml SAIDA.tsv",
          "empacota a fonte dos metadados em pacotes .cml; converte uma tabela", 3, 3,
          ExecutaMetadados},
+        {"converter", "ARQUIVO [SAIDA]",
+         "abre uma declaração como o programa e a grava na versão atual (em SAIDA ou no lugar)", 1,
+         2, ExecutaConverter},
+        {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
+         "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
+         ExecutaExemplo},
     };
     return comandos;
 }

@@ -8,6 +8,8 @@
 
 #include <pugixml.hpp>
 
+#include <random>
+
 namespace tavro {
 
 class TPasta;
@@ -34,6 +36,10 @@ struct SelecaoLeitura;
 bool LeInstituicao(Declaracao& declaracao, pugi::xml_node instituicao, SelecaoLeitura& selecao);
 void LeDemonstrativo(Declaracao& declaracao, pugi::xml_node demonstrativo);
 void LeInformacoesComplementares(TPasta& pasta, pugi::xml_node elementoPasta);
+// Generated declarations: `quantidade` institutions named "Instituição <n>" with their folders,
+// and deterministic amounts in a supplementary folder's cells.
+void AdicionaInstituicoesExemplo(Declaracao& declaracao, int quantidade);
+void PreencheInformacoesComplementaresExemplo(TPasta& pasta, std::mt19937& gerador);
 // Loads the municipality's reference data once the municipality is known.
 void CarregaDadosMunicipio(Declaracao& declaracao);
 

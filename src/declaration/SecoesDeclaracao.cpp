@@ -57,4 +57,8 @@ void LeInformacoesComplementares(TPasta&, pugi::xml_node) {}
 
 void CarregaDadosMunicipio(Declaracao&) {}
 
+void AdicionaInstituicoesExemplo(Declaracao&, int) {}
+
+void PreencheInformacoesComplementaresExemplo(TPasta&, std::mt19937&) {}
+
 }  // namespace tavro

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -133,4 +134,46 @@ TEST(Programa, ParaSemMetadados) {
     EXPECT_TRUE(log.contains(QStringLiteral(";FALHOU! Não foi possível iniciar o sistema")));
     // The work folder of the failed start is gone too.
     EXPECT_TRUE(PastasTMP(tmp.caminho(QStringLiteral("tavro"))).isEmpty());
+}
+
+TEST(LinhaDeComando, ExemploEConversao) {
+    PastaTeste home;
+    PastaTeste tmp;
+    InstalaMetadados(home);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
+    Resultado r = Executa(cli,
+                          {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                           QStringLiteral("520870"), QStringLiteral("--preencher"), exemplo},
+                          env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QByteArray original = PastaTeste::Le(exemplo);
+    EXPECT_TRUE(original.contains("<Cod_Muni>520870</Cod_Muni>"));
+    EXPECT_TRUE(original.contains("<Coluna>"));
+
+    // Converting writes the same declaration back.
+    const QString convertido = home.caminho(QStringLiteral("convertido.xml"));
+    r = Executa(cli, {QStringLiteral("converter"), exemplo, convertido}, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QRegularExpression data(QStringLiteral("<Data>[^<]*</Data>"));
+    EXPECT_EQ(QString::fromUtf8(PastaTeste::Le(convertido)).remove(data),
+              QString::fromUtf8(original).remove(data));
+
+    // A file of another period is refused with exit code 2; a wrong option is a usage error.
+    QByteArray outro = original;
+    outro.replace("<Num_Peri>6</Num_Peri>", "<Num_Peri>1</Num_Peri>");
+    r = Executa(
+        cli, {QStringLiteral("converter"), home.escreve(QStringLiteral("outro.xml"), outro)}, env);
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("2006/1"))) << r.erros.toStdString();
+    r = Executa(
+        cli,
+        {QStringLiteral("exemplo"), QStringLiteral("--municipio"), QStringLiteral("x"), exemplo},
+        env);
+    EXPECT_EQ(r.codigo, 1);
+    // The session's work folder is gone.
+    EXPECT_TRUE(PastasTMP(tmp.caminho(QStringLiteral("tavro-cli"))).isEmpty());
 }

@@ -1,0 +1,71 @@
+#include "cli/ComandosDeclaracao.h"
+
+#include "cli/SessaoCli.h"
+#include "declaration/ArquivoDeclaracao.h"
+#include "declaration/ExemploDeclaracao.h"
+#include "declaration/FluxoDeclaracao.h"
+#include "shell/Excecao.h"
+#include "shell/InteracaoUsuario.h"
+
+#include <QFileInfo>
+
+namespace tavro::cli {
+
+int ExecutaConverter(const QStringList& args, Contexto& ctx) {
+    SessaoCli sessao;
+    const QString origem = QFileInfo(args.at(0)).absoluteFilePath();
+    const QString saida = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : origem;
+    // The conversion question is answered here by writing to SAIDA (or in place), not to the
+    // program's declaration folder.
+    InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
+    DefineInteracao(&naoSalva);
+    std::unique_ptr<Declaracao> declaracao;
+    const bool aberta =
+        AbreDeclaracao(declaracao, sessao.metadados, origem, sessao.ambiente.pastaArquivos);
+    DefineInteracao(nullptr);
+    if (!aberta) {
+        return SaidaFalha;
+    }
+    GravaDeclaracao(*declaracao, saida);
+    ctx.saida << saida << '\n';
+    return SaidaSucesso;
+}
+
+int ExecutaExemplo(const QStringList& args, Contexto& ctx) {
+    ParametrosExemplo p;
+    QString saida;
+    bool temMunicipio = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        bool ok = true;
+        if (a == QLatin1String("--municipio") && i + 1 < args.size()) {
+            p.codigoMunicipio = args.at(++i).toInt(&ok);
+            temMunicipio = ok;
+        } else if (a == QLatin1String("--instituicoes") && i + 1 < args.size()) {
+            p.instituicoes = args.at(++i).toInt(&ok);
+        } else if (a == QLatin1String("--preencher")) {
+            p.preencher = true;
+        } else if (!a.startsWith(QLatin1String("--")) && saida.isEmpty()) {
+            saida = a;
+        } else {
+            ok = false;
+        }
+        if (!ok || p.instituicoes < 0) {
+            ctx.erros << "Argumento inválido: " << a << '\n';
+            return SaidaUsoIncorreto;
+        }
+    }
+    if (!temMunicipio || saida.isEmpty()) {
+        ctx.erros
+            << "Uso: tavro-cli exemplo --municipio CODIGO [--instituicoes N] [--preencher] SAIDA\n";
+        return SaidaUsoIncorreto;
+    }
+    SessaoCli sessao;
+    Declaracao declaracao(sessao.metadados);
+    CriaExemplo(declaracao, p);
+    GravaDeclaracao(declaracao, saida);
+    ctx.saida << saida << '\n';
+    return SaidaSucesso;
+}
+
+}  // namespace tavro::cli

@@ -1,0 +1,23 @@
+#pragma once
+// What a tavro-cli subcommand that works on declarations needs: the program's folders, a private
+// work folder and the packed metadata loaded, as the window program has them. The work folder
+// is removed when the session ends.
+
+#include "model/Metadados.h"
+#include "shell/Ambiente.h"
+
+namespace tavro::cli {
+
+class SessaoCli {
+public:
+    // Raises Excecao (EParadaInicio for the start-up stops) when the metadata cannot be loaded.
+    SessaoCli();
+    ~SessaoCli();
+    SessaoCli(const SessaoCli&) = delete;
+    SessaoCli& operator=(const SessaoCli&) = delete;
+
+    Ambiente ambiente;
+    Metadados metadados;
+};
+
+}  // namespace tavro::cli
