@@ -3,6 +3,7 @@
 #include "shell/Plataforma.h"
 
 #include "support/PastaTeste.h"
+#include "support/Processo.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,21 +17,21 @@ using tavro::teste::PastaTeste;
 
 namespace {
 
-struct Resultado {
-    int codigo;
-    QString saida;
-    QString erros;
-};
+using Resultado = tavro::teste::ResultadoProcesso;
 
 Resultado Executa(const QString& programa, const QStringList& args,
                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(programa, args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return tavro::teste::ExecutaProcesso(programa, args, env);
+}
+
+// The environment of a program installed in `home` and run unattended.
+QProcessEnvironment AmbientePrograma(const PastaTeste& home, const QString& tmpdir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+    env.insert(QStringLiteral("TMPDIR"), tmpdir);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TAVRO_AUTOMATICO"), QStringLiteral("1"));
+    return env;
 }
 
 // A program folder with the build's packed metadata, as an installation has it.
@@ -53,11 +54,7 @@ TEST(Programa, IniciaETerminaComLogESemPastaDeTrabalho) {
     PastaTeste home;
     PastaTeste tmp;
     InstalaMetadados(home);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TAVRO_AUTOMATICO"), QStringLiteral("1"));
+    const QProcessEnvironment env = AmbientePrograma(home, tmp.caminho());
 
     const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {QStringLiteral("DEBUG")}, env);
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
@@ -79,11 +76,8 @@ TEST(Programa, IniciaETerminaComLogESemPastaDeTrabalho) {
 TEST(Programa, ParaQuandoNaoPodeCriarAPastaDeTrabalho) {
     PastaTeste home;
     PastaTeste tmp;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.escreve(QStringLiteral("arquivo"), "x"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TAVRO_AUTOMATICO"), QStringLiteral("1"));
+    const QProcessEnvironment env =
+        AmbientePrograma(home, tmp.escreve(QStringLiteral("arquivo"), "x"));
 
     const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {}, env);
     EXPECT_EQ(r.codigo, 1);
@@ -117,11 +111,7 @@ TEST(LinhaDeComando, AjudaVersaoECodigosDeSaida) {
 TEST(Programa, ParaSemMetadados) {
     PastaTeste home;
     PastaTeste tmp;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TAVRO_AUTOMATICO"), QStringLiteral("1"));
+    const QProcessEnvironment env = AmbientePrograma(home, tmp.caminho());
 
     const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {}, env);
     EXPECT_EQ(r.codigo, 1);

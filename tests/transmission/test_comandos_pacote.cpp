@@ -1,6 +1,7 @@
 // The package subcommands of tavro-cli, run as a script would run them.
 
 #include "support/PastaTeste.h"
+#include "support/Processo.h"
 
 #include <QDir>
 #include <QProcess>
@@ -12,11 +13,7 @@ using tavro::teste::PastaTeste;
 
 namespace {
 
-struct Resultado {
-    int codigo;
-    QString saida;
-    QString erros;
-};
+using Resultado = tavro::teste::ResultadoProcesso;
 
 class ComandosPacote : public ::testing::Test {
 protected:
@@ -26,13 +23,7 @@ protected:
     Resultado executa(const QStringList& args) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), temporaria.caminho());
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TAVRO_CLI_BIN), args);
-        p.waitForFinished(60000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return tavro::teste::ExecutaProcesso(QStringLiteral(TAVRO_CLI_BIN), args, env);
     }
 
     // What the runs left in the temporary folder ("tavro-cli/" holds the work folders).
