@@ -1,5 +1,6 @@
 // Program entry of the window program.
 
+#include "declaration/Declaracao.h"
 #include "shell/Ambiente.h"
 #include "shell/Excecao.h"
 #include "shell/InteracaoUsuario.h"
@@ -27,8 +28,8 @@ struct GuardaAmbiente {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The name alone: a display name would be appended to the main window's caption.
     QApplication::setApplicationName(QStringLiteral("TAVRO"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TAVRO"));
     InicializaLog();
     // TAVRO_AUTOMATICO lets scripts and tests run the program unattended: boxes go to standard
     // error with their default answers and the window closes as soon as it is shown.
@@ -45,13 +46,16 @@ int main(int argc, char* argv[]) {
 
     GuardaAmbiente guarda;
     Metadados metadados;
+    std::unique_ptr<Declaracao> declaracao;
     std::unique_ptr<TfrmTavro> janela;
     try {
         ResizeFile(ArquivoLog(), 256);
         guarda.ambiente = PreparaAmbiente(QApplication::arguments().mid(1));
         CarregaMetadados(guarda.ambiente, metadados);
-        janela = std::make_unique<TfrmTavro>(guarda.ambiente);
+        declaracao = std::make_unique<Declaracao>(metadados);
+        janela = std::make_unique<TfrmTavro>(guarda.ambiente, *declaracao);
         interacao.defineJanela(janela.get());
+        interacao.defineTitulo(janela->tituloAplicacao());
         janela->show();
     } catch (const EParadaInicio& parada) {
         InformaParada(parada);
@@ -64,6 +68,16 @@ int main(int argc, char* argv[]) {
 
     if (automatico) {
         QTimer::singleShot(0, janela.get(), &QWidget::close);
+    }
+    // TAVRO_CAPTURA=<file.png> saves a picture of the main window once it is on screen and
+    // closes it: a way to look at the layout on a machine without a display (under xvfb-run).
+    const QString captura = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (!captura.isEmpty()) {
+        TfrmTavro* j = janela.get();
+        QTimer::singleShot(500, j, [j, captura] {
+            j->grab().save(captura);
+            j->close();
+        });
     }
     const int codigo = QApplication::exec();
     interacao.defineJanela(nullptr);

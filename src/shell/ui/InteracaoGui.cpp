@@ -28,7 +28,10 @@ QMessageBox::Icon IconeQt(Icone icone) {
     return QMessageBox::NoIcon;
 }
 
-QString Titulo() {
+QString Titulo(const QString& titulo) {
+    if (!titulo.isEmpty()) {
+        return titulo;
+    }
     const QString t = QApplication::applicationDisplayName();
     return t.isEmpty() ? QStringLiteral("TAVRO") : t;
 }
@@ -40,7 +43,7 @@ InteracaoGui::InteracaoGui(QWidget* janela) : janela_(janela) {}
 InteracaoGui::~InteracaoGui() = default;
 
 Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) {
-    QMessageBox caixa(IconeQt(icone), Titulo(), QuebrasDeLinha(texto), QMessageBox::NoButton,
+    QMessageBox caixa(IconeQt(icone), Titulo(titulo_), QuebrasDeLinha(texto), QMessageBox::NoButton,
                       janela_);
     struct Opcao {
         Resposta resposta;
@@ -92,7 +95,8 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
 }
 
 void InteracaoGui::mensagem(Icone icone, const QString& texto) {
-    QMessageBox caixa(IconeQt(icone), Titulo(), QuebrasDeLinha(texto), QMessageBox::Ok, janela_);
+    QMessageBox caixa(IconeQt(icone), Titulo(titulo_), QuebrasDeLinha(texto), QMessageBox::Ok,
+                      janela_);
     caixa.exec();
 }
 

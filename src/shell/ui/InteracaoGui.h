@@ -16,6 +16,8 @@ class InteracaoGui : public InteracaoUsuario {
 public:
     explicit InteracaoGui(QWidget* janela = nullptr);
     void defineJanela(QWidget* janela) { janela_ = janela; }
+    // The title of the boxes; the application's name until the main window gives its own.
+    void defineTitulo(const QString& titulo) { titulo_ = titulo; }
 
     Resposta pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) override;
     void mensagem(Icone icone, const QString& texto) override;
@@ -36,6 +38,7 @@ public:
 
 private:
     QWidget* janela_;
+    QString titulo_;
     std::unique_ptr<TfrmStatus> status_;
     std::unique_ptr<TfrmEspera> espera_;
 };
