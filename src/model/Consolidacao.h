@@ -10,9 +10,11 @@
 // sums of the sources' own parent rows and accumulators: targets are written without the edit
 // procedure. A source column or row without a counterpart is skipped.
 //
-// Sums are kept as the cell texts would keep them, rounded to two decimals after every source,
-// but in numbers: each target cell is formatted and written once, at the end. Row and column
-// matches are worked out once per kind of source folder (its COD_PAST), not once per copy.
+// Sums are what the cell texts would hold when each source is added and rounded to two decimals
+// in turn, but kept as numbers (whole cents for plain two-decimal texts): each target cell is
+// formatted and written once, at the end. Row and column matches are worked out once per kind of
+// source folder (its COD_PAST, shared by the copies of every institution), through the lists'
+// hash indexes, never by scanning.
 
 #include <functional>
 

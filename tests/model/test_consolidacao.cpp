@@ -87,6 +87,19 @@ TEST_F(ConsolidacaoTeste, CancelarParaAntesDaPastaSeguinteEGuardaOQueJaSomou) {
     EXPECT_EQ(d.arvore().pastaConsolidadaReceita()->celulaTexto(0, 2), QStringLiteral("200,00"));
 }
 
+TEST_F(ConsolidacaoTeste, CadaParcelaEArredondadaADuasCasasComoOTextoDaCelula) {
+    // A file may bring more decimals than typing allows; the sum is rounded after each folder.
+    d.pasta(1).defineCelula(RR, 3, QStringLiteral("1,005"), false);  // 1,00499... -> 1,00
+    receitaDe(a).defineCelula(RR, 3, QStringLiteral("2,5"), false);
+    receitaDe(b).defineCelula(RR, 3, QStringLiteral("-0,25"), false);
+    ASSERT_TRUE(Consolida(d.arvore()));
+    EXPECT_EQ(d.arvore().pastaConsolidadaReceita()->celulaTexto(0, 3), QStringLiteral("3,25"));
+
+    receitaDe(b).defineCelula(RR, 3, QStringLiteral("0,006"), false);
+    ASSERT_TRUE(Consolida(d.arvore()));
+    EXPECT_EQ(d.arvore().pastaConsolidadaReceita()->celulaTexto(0, 3), QStringLiteral("3,51"));
+}
+
 TEST(Consolidacao, SemPastasConsolidadasNadaAcontece) {
     DeclaracaoMontada d;
     while (d.arvore().pastaConsolidadaDespesa() || d.arvore().pastaConsolidadaReceita()) {

@@ -42,7 +42,7 @@ TEST(FramePastaInfComp, ClasseFMostraAsSeisTabelasEClassePEscondeA4EA6) {
     EXPECT_EQ(g4.Cells(2, 0), QStringLiteral("Em 2006"));
     EXPECT_EQ(g4.FixedCols(), 1);
     EXPECT_EQ(g4.FixedRows(), 1);
-    EXPECT_EQ(g4.ColWidths(1), 100);
+    EXPECT_GE(g4.ColWidths(1), 100);
     EXPECT_EQ(g4.EmptyText(), QStringLiteral("-"));
     EXPECT_EQ(frame.grupo(3)->height(), 4 * g4.DefaultRowHeight() + 30);
 

@@ -33,7 +33,7 @@ TfrmDemonstrativoFuncao::TfrmDemonstrativoFuncao(TDemonstrativoFuncao& demonstra
     g->SetFixedCols(0);
     g->SetColWidths(0, 420);
     for (int c = 1; c < D::Colunas; ++c) {
-        g->SetColWidths(c, 150);
+        g->SetColWidths(c, 160);
     }
     for (int r = 1; r < D::Linhas; ++r) {
         for (int c = 0; c < D::Colunas; ++c) {

@@ -5,16 +5,29 @@
 #include "model/InfComplementares.h"
 #include "model/Pasta.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tavro {
 
 namespace {
 
-constexpr int LarguraRotulos = 560;
+constexpr int LarguraMinimaRotulos = 400;
+constexpr int Margem = 12;
+
+// The widest text of a column of the table, with the cell's margins.
+int LarguraTextos(const QFontMetrics& medida, const TabelaInfComp& tab, int coluna) {
+    int largura = 0;
+    for (int r = 0; r < tab.linhas(); ++r) {
+        largura = std::max(largura, medida.horizontalAdvance(tab.celulas.texto(coluna, r)));
+    }
+    return largura + Margem;
+}
 
 }  // namespace
 
@@ -101,9 +114,12 @@ void TfrmPastaInfComp::atualiza() {
         g->SetRowCount(tab->linhas());
         g->SetFixedCols(1);
         g->SetFixedRows(1);
-        g->SetColWidths(0, LarguraRotulos);
+        // The value columns keep the table's width unless a heading needs more; the labels'
+        // column takes its longest label.
+        const QFontMetrics medida(g->font());
+        g->SetColWidths(0, std::max(LarguraMinimaRotulos, LarguraTextos(medida, *tab, 0)));
         for (int c = 1; c < tab->colunas(); ++c) {
-            g->SetColWidths(c, tab->larguraColuna1);
+            g->SetColWidths(c, std::max(tab->larguraColuna1, LarguraTextos(medida, *tab, c)));
         }
         for (int r = 0; r < tab->linhas(); ++r) {
             for (int c = 0; c < tab->colunas(); ++c) {
