@@ -5,9 +5,22 @@ namespace tavro {
 Declaracao::Declaracao(Metadados& metadados, QObject* parent)
     : QObject(parent), metadados_(metadados), arvore_(metadados.classes) {
     arvore_.reinicia(metadados.ano, metadados.periodo);
+    demonstrativo_.aoEditar = [this] { marcaAlteracao(); };
 }
 
 Declaracao::~Declaracao() = default;
+
+ContextoInstituicoes Declaracao::contextoInstituicoes() {
+    return {arvore_, instituicoes_, [this] { marcaAlteracao(); }, notificacaoPastas()};
+}
+
+TArvore::NotificacaoPasta Declaracao::notificacaoPastas() {
+    return [this](TPasta&) { marcaAlteracao(); };
+}
+
+void Declaracao::carregaDadosMunicipio() {
+    municipio_ = CarregaDadosMunicipio(metadados_.geral, gerais_.codigoUF, gerais_.codigoMunicipio);
+}
 
 void Declaracao::marcaAlteracao() {
     defineDadosAlterados(true);

@@ -1,15 +1,20 @@
 #pragma once
 // The open declaration: the one object the main window, the file layer, the calculated values
 // and the critique rules work on. It holds the general data, the unsaved-changes flag, the
-// current file and the folder tree (later: institutions, municipality data, demonstrative,
-// calculated values, critique results). Windows bind to it; it never reads a widget.
+// current file, the folder tree, the indirect-administration institutions, the municipality's
+// reference data and the education-function demonstrative (later: calculated values, critique
+// results). Windows bind to it; it never reads a widget.
 //
 // Invariant: DadosAlterados is set by every change of the data and cleared only by a successful
 // save or by the version check after opening.
 
 #include "declaration/DadosGerais.h"
 #include "model/Arvore.h"
+#include "model/DadosMunicipio.h"
+#include "model/DemonstrativoFuncao.h"
+#include "model/Instituicao.h"
 #include "model/Metadados.h"
+#include "model/OperacoesInstituicao.h"
 
 #include <QObject>
 #include <QString>
@@ -32,6 +37,25 @@ public:
     TArvore& arvore() { return arvore_; }
     const TArvore& arvore() const { return arvore_; }
 
+    // The institutions in the order of their branches; the tree owns them.
+    TListaInstituicao& instituicoes() { return instituicoes_; }
+    const TListaInstituicao& instituicoes() const { return instituicoes_; }
+    // What the institution operations work on: this tree and list, the changed flag, and the
+    // folders' edit notification.
+    ContextoInstituicoes contextoInstituicoes();
+    // The folders' edit notification: sets DadosAlterados.
+    TArvore::NotificacaoPasta notificacaoPastas();
+
+    // The municipality's reference data (population, enrolments, transfers...).
+    const TDadosMunicipio& municipio() const { return municipio_; }
+    // Reads them for the chosen UF and municipality (Excecao when a reference table cannot be
+    // read: the caller shows it when the municipality is chosen).
+    void carregaDadosMunicipio();
+
+    // The education-function demonstrative grid; its typed edits set DadosAlterados.
+    TDemonstrativoFuncao& demonstrativo() { return demonstrativo_; }
+    const TDemonstrativoFuncao& demonstrativo() const { return demonstrativo_; }
+
     bool dadosAlterados() const { return dadosAlterados_; }
     // Sets DadosAlterados and tells the observers that the declaration changed.
     void marcaAlteracao();
@@ -52,6 +76,10 @@ private:
     Metadados& metadados_;
     DadosGerais gerais_;
     TArvore arvore_;
+    // After the tree: destroyed first, so the institutions freed with the tree find no list.
+    TListaInstituicao instituicoes_;
+    TDadosMunicipio municipio_;
+    TDemonstrativoFuncao demonstrativo_;
     bool dadosAlterados_ = false;
     QString arquivoAtual_;
 };

@@ -2,6 +2,7 @@
 
 #include "model/Arvore.h"
 #include "model/CargaPasta.h"
+#include "model/InfComplementares.h"
 #include "shell/Excecao.h"
 #include "shell/Numeros.h"
 
@@ -30,6 +31,21 @@ void TPasta::defineAno(int ano) {
     ano_ = ano;
     itens_.invalidaIndices();  // account numbers have 10 characters in 2005
     montaGrade();
+    if (infComp_) {
+        infComp_->constroi(classe_, ano_);  // the labels carry the year
+        atualizaTemValores();
+    }
+}
+
+void TPasta::defineClasse(const QString& classe) {
+    if (classe == classe_) {
+        return;
+    }
+    classe_ = classe;
+    if (infComp_) {
+        infComp_->constroi(classe_, ano_);
+        atualizaTemValores();
+    }
 }
 
 void TPasta::defineCodigoExibicao(const QString& codigo) {
@@ -72,6 +88,11 @@ void TPasta::defineTipoPasta(const QString& tipo) {
     }
     if (tipo == QLatin1String("N")) {
         defineMostraNomes(true);
+    }
+    const bool suplementar = tipo == QLatin1String("I");
+    if (suplementar != static_cast<bool>(infComp_)) {
+        infComp_ = suplementar ? std::make_unique<TInfComplementares>(classe_, ano_) : nullptr;
+        atualizaTemValores();
     }
     montaGrade();  // kind "N" shows codes unmasked
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A folder of the declaration tree. Folders of kinds "E", "C" and "N" hold one spreadsheet:
-// rows (items) by amount columns, followed by accumulator rows; kind "I" holds supplementary
-// tables (not here: a subclass or later component extends the value hooks); other kinds are
-// headings with nothing of their own.
+// rows (items) by amount columns, followed by accumulator rows; kind "I" holds the six
+// supplementary tables (TInfComplementares, laid out for its class and year and laid out again,
+// empty, when either changes); other kinds are headings with nothing of their own.
 //
 // Grid geometry, shared by the value grid and the previous-value grid:
 //   row 0 headings; rows 1..n the items; rows n+1..n+m the accumulators;
@@ -27,10 +27,12 @@
 #include "model/Nodo.h"
 
 #include <functional>
+#include <memory>
 
 namespace tavro {
 
 struct TdtmClassesCDS;
+class TInfComplementares;
 
 class TPasta : public TNodo {
 public:
@@ -65,7 +67,8 @@ public:
     // Leaving the spreadsheet kinds unloads the folder; kind "N" shows the names column.
     void defineTipoPasta(const QString& tipo);
     const QString& classe() const { return classe_; }  // IDN_CLAS
-    void defineClasse(const QString& classe) { classe_ = classe; }
+    // For kind "I" a new class lays the supplementary tables out again.
+    void defineClasse(const QString& classe);
     int ordem() const { return ordem_; }  // NUM_ORDE
     void defineOrdem(int ordem) { ordem_ = ordem; }
     const QString& aviso() const { return aviso_; }  // DES_AVIS_ENTR
@@ -136,6 +139,15 @@ public:
     TListaCelula& celulasInibidas() { return inibidas_; }
     const TListaCelula& celulasInibidas() const { return inibidas_; }
 
+    // Kind "I": the supplementary tables; null for every other kind.
+    TInfComplementares* infComplementares() { return infComp_.get(); }
+    const TInfComplementares* infComplementares() const { return infComp_.get(); }
+    // Writes a supplementary cell (nothing outside the tables or for other kinds). With
+    // `comoEdicao` it is a typed edit: the change notification is called. Then the has-values
+    // flag is updated.
+    void defineTextoInfComp(int tabela, int coluna, int linha, const QString& texto,
+                            bool comoEdicao = false);
+
     // The main window's handler, called after every edit; empty for nobody.
     void defineNotificacao(std::function<void(TPasta&)> notificacao) {
         notificacao_ = std::move(notificacao);
@@ -145,7 +157,7 @@ protected:
     void inseridoNaArvore(TArvore& arvore) override;
     // Whether the folder's own content holds a non-zero amount; a folder kind that holds other
     // content overrides it (and limpaValores).
-    virtual bool calculaTemValores() const { return celulasNaoZero_ > 0; }
+    virtual bool calculaTemValores() const;
 
 private:
     friend class TListaItem;
@@ -209,6 +221,7 @@ private:
     TListaAcumulador acumuladores_;
     TListaCelula inibidas_;
     std::function<void(TPasta&)> notificacao_;
+    std::unique_ptr<TInfComplementares> infComp_;
 };
 
 }  // namespace tavro

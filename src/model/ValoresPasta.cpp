@@ -5,6 +5,7 @@
 
 #include "model/Arvore.h"
 #include "model/Centavos.h"
+#include "model/InfComplementares.h"
 #include "shell/ConvencoesLocais.h"
 #include "shell/Numeros.h"
 
@@ -52,6 +53,24 @@ void TPasta::limpaValores() {
     }
     celulasNaoZero_ = 0;
     acumuladoresEmDia_ = false;
+    if (infComp_) {
+        infComp_->limpa();
+    }
+    atualizaTemValores();
+}
+
+bool TPasta::calculaTemValores() const {
+    return infComp_ ? infComp_->temValores() : celulasNaoZero_ > 0;
+}
+
+void TPasta::defineTextoInfComp(int tabela, int coluna, int linha, const QString& texto,
+                                bool comoEdicao) {
+    if (!infComp_ || !infComp_->defineTexto(tabela, coluna, linha, texto)) {
+        return;
+    }
+    if (comoEdicao && notificacao_) {
+        notificacao_(*this);
+    }
     atualizaTemValores();
 }
 

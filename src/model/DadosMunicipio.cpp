@@ -1,0 +1,52 @@
+#include "model/DadosMunicipio.h"
+
+#include "model/Metadados.h"
+#include "model/ProgramasRepasse.h"
+
+namespace tavro {
+
+namespace {
+
+const QStringList CamposMunicipio = {QStringLiteral("COD_UF"), QStringLiteral("COD_MUNI")};
+const QStringList CamposRepasse = {QStringLiteral("COD_UF"), QStringLiteral("COD_MUNI"),
+                                   QStringLiteral("NOM_PROG")};
+
+}  // namespace
+
+TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codigoMunicipio) {
+    TDadosMunicipio d;
+
+    Tabela& dados = tabelas.cdsDadosMuni;
+    dados.abre();
+    if (const int l = dados.localiza(CamposMunicipio, {codigoUF, codigoMunicipio}); l >= 0) {
+        d.populacao = dados.decimal(l, u"NUM_POPU");
+        d.fpm = dados.decimal(l, u"NUM_FPM");
+        d.itr = dados.decimal(l, u"NUM_ITR");
+        d.lc = dados.decimal(l, u"NUM_LC");
+        d.fundef = dados.decimal(l, u"NUM_FUNDEF");
+        d.contribuicaoFundef = dados.decimal(l, u"NUM_CP_FUNDEF");
+        d.icms = dados.decimal(l, u"NUM_ICMS");
+        d.cide = dados.decimal(l, u"NUM_CIDE");
+    }
+
+    Tabela& repasses = tabelas.cdsRepasseBrix;
+    repasses.abre();
+    for (size_t i = 0; i < ProgramasRepasse.size(); ++i) {
+        const QString programa = QString::fromUtf16(
+            ProgramasRepasse[i].data(), static_cast<qsizetype>(ProgramasRepasse[i].size()));
+        const int l = repasses.localiza(CamposRepasse, {codigoUF, codigoMunicipio, programa}, true);
+        d.repasses[i] = l >= 0 ? repasses.decimal(l, u"VAL_PAGO") : 0.0;
+    }
+
+    Tabela& matriculas = tabelas.cdsMatricNivel;
+    matriculas.abre();
+    if (const int l = matriculas.localiza(CamposMunicipio, {codigoUF, codigoMunicipio}); l >= 0) {
+        for (int s = 0; s < 7; ++s) {
+            d.matriculas[static_cast<size_t>(s)] =
+                static_cast<int>(matriculas.inteiro(l, QStringLiteral("NUM_MATR_%1").arg(361 + s)));
+        }
+    }
+    return d;
+}
+
+}  // namespace tavro
