@@ -31,9 +31,9 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
 
     Tabela& repasses = tabelas.cdsRepasseBrix;
     repasses.abre();
-    for (size_t i = 0; i < ProgramasRepasse.size(); ++i) {
-        const QString programa = QString::fromUtf16(
-            ProgramasRepasse[i].data(), static_cast<qsizetype>(ProgramasRepasse[i].size()));
+    for (size_t i = 0; i < NomesProgramasRepasse.size(); ++i) {
+        const QString programa = QString::fromUtf8(NomesProgramasRepasse[i].data(),
+                                                   static_cast<qsizetype>(NomesProgramasRepasse[i].size()));
         const int l = repasses.localiza(CamposRepasse, {codigoUF, codigoMunicipio, programa}, true);
         d.repasses[i] = l >= 0 ? repasses.decimal(l, u"VAL_PAGO") : 0.0;
     }

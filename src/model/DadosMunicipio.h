@@ -25,7 +25,7 @@ struct TDadosMunicipio {
     double cide = 0;                // NUM_CIDE
     // Enrolments of the subfunctions 361 to 367 (NUM_MATR_361...).
     std::array<int, 7> matriculas{};
-    // VAL_PAGO of the programs of ProgramasRepasse, in the same order.
+    // VAL_PAGO of the programs of NomesProgramasRepasse, in the same order.
     std::array<double, 7> repasses{};
 
     // Enrolments of one subfunction 361..367; 0 for any other code.

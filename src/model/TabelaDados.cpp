@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstring>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace tavro {
 
@@ -48,6 +50,36 @@ const char* TextoDeTipo(TipoCampo t) {
     throw Excecao(
         QStringLiteral("O arquivo \"%1\" não é uma tabela válida: %2").arg(origem, detalhe));
 }
+
+// The texts already read in one column. Metadata columns often repeat a few values over
+// thousands of rows (program names, account names per folder, empty help texts): those rows
+// share one QString instead of each converting and allocating its own. A column whose values
+// are mostly distinct stops looking after a while.
+class TextosRepetidos {
+public:
+    QString texto(const char* valor, size_t linhasLidas) {
+        const std::string_view v(valor);
+        if (ativo_) {
+            auto it = vistos_.find(v);
+            if (it != vistos_.end()) {
+                return it->second;
+            }
+            if (vistos_.size() >= 256 && vistos_.size() * 2 > linhasLidas) {
+                ativo_ = false;
+                vistos_.clear();
+            } else {
+                return vistos_
+                    .emplace(v, QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())))
+                    .first->second;
+            }
+        }
+        return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+    }
+
+private:
+    std::unordered_map<std::string_view, QString> vistos_;  // views into the parsed document
+    bool ativo_ = true;
+};
 
 }  // namespace
 
@@ -181,8 +213,29 @@ TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
     for (const Campo& c : t.campos_) {
         nomes.push_back(c.nome.toUtf8());
     }
+    const pugi::xml_node linhas = pacote.child("ROWDATA");
+    size_t total = 0;  // room for every row; other children, if any, are skipped below
+    for (pugi::xml_node linha = linhas.first_child(); linha; linha = linha.next_sibling()) {
+        ++total;
+    }
+    std::vector<TextosRepetidos> repetidos(n);
+    for (int i = 0; i < n; ++i) {
+        Coluna& c = t.colunas_[i];
+        c.nulos.reserve(total);
+        switch (t.campos_[i].tipo) {
+            case TipoCampo::Inteiro:
+                c.inteiros.reserve(total);
+                break;
+            case TipoCampo::Decimal:
+                c.decimais.reserve(total);
+                break;
+            default:
+                c.textos.reserve(total);
+                break;
+        }
+    }
     std::vector<const char*> valores(n);
-    for (pugi::xml_node linha : pacote.child("ROWDATA").children("ROW")) {
+    for (pugi::xml_node linha : linhas.children("ROW")) {
         std::fill(valores.begin(), valores.end(), nullptr);
         int proximo = 0;  // attributes usually come in field order
         for (pugi::xml_attribute a : linha.attributes()) {
@@ -201,8 +254,13 @@ TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
             }
         }
         for (int i = 0; i < n; ++i) {
+            const TipoCampo tipo = t.campos_[i].tipo;
             if (valores[i] == nullptr) {
                 t.defineNulo(i);
+            } else if (tipo == TipoCampo::Texto || tipo == TipoCampo::DataHora) {
+                Coluna& c = t.colunas_[i];
+                c.textos.push_back(repetidos[i].texto(valores[i], c.textos.size()));
+                c.nulos.push_back(false);
             } else {
                 t.defineValor(i, valores[i], origem);
             }

@@ -25,7 +25,7 @@ TEST(DadosMunicipio, LeAsTresTabelasComNomeDoProgramaEmQualquerCaixa) {
     EXPECT_EQ(d.matriculas, (std::array<int, 7>{42000, 1, 2, 3, 9000, 3000, 150}));
     EXPECT_EQ(d.matricula(365), 9000);
     EXPECT_EQ(d.matricula(360), 0);
-    EXPECT_EQ(ProgramasRepasse[0], u"Alimentação Escolar");
+    EXPECT_EQ(NomesProgramasRepasse[0], std::string_view("Alimentação Escolar"));
     EXPECT_EQ(d.repasses, (std::array<double, 7>{1500000.0, 0, 0, 0, 0, 0, 12.34}));
 }
 

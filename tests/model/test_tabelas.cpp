@@ -52,6 +52,32 @@ TEST(TabelaDados, LeLatin1EUtf8TipadosENulos) {
     }
 }
 
+// Texts repeated down a column are shared, and a column of distinct texts gives up sharing
+// part-way through: both must read back exactly, with nulls and empty texts kept apart.
+TEST(TabelaDados, TextosRepetidosEDistintosLidosIgualAoArquivo) {
+    std::vector<Campo> campos(3);
+    campos[0] = {QStringLiteral("PROG"), TipoCampo::Texto, 100, 0};
+    campos[1] = {QStringLiteral("NOME"), TipoCampo::Texto, 50, 0};
+    campos[2] = {QStringLiteral("AJUDA"), TipoCampo::Texto, 50, 0};
+    TabelaDados origem(campos);
+    const QStringList programas{QStringLiteral("Alimentação Escolar"), QStringLiteral("Outros"),
+                                QStringLiteral("Transporte")};
+    for (int i = 0; i < 1000; ++i) {
+        origem.acrescentaLinha({programas[i % 3], QStringLiteral("Município %1").arg(i),
+                                i % 7 == 0 ? QStringLiteral("ajuda") : QString()},
+                               {false, false, i % 5 == 0});
+    }
+    const TabelaDados t = TabelaDados::Le(origem.escreve(), QStringLiteral("R.xml"));
+    ASSERT_EQ(t.linhas(), 1000);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(t.texto(i, 0), programas[i % 3]) << i;
+        ASSERT_EQ(t.texto(i, 1), QStringLiteral("Município %1").arg(i)) << i;
+        ASSERT_EQ(t.nulo(i, 2), i % 5 == 0) << i;
+        ASSERT_EQ(t.texto(i, 2), i % 5 != 0 && i % 7 == 0 ? QStringLiteral("ajuda") : QString())
+            << i;
+    }
+}
+
 TEST(TabelaDados, RecusaArquivosInvalidosComMensagemClara) {
     struct Caso {
         QByteArray conteudo;
