@@ -21,6 +21,7 @@
 // columns cannot change), otherwise all of them.
 
 #include "model/Acumuladores.h"
+#include "model/AvisosPasta.h"
 #include "model/ColunasPasta.h"
 #include "model/GradeTexto.h"
 #include "model/ItensPasta.h"
@@ -147,6 +148,21 @@ public:
     // flag is updated.
     void defineTextoInfComp(int tabela, int coluna, int linha, const QString& texto,
                             bool comoEdicao = false);
+    // The four filling notices (three tips and the folder's own notice).
+    AvisosPasta& avisos() { return avisos_; }
+
+    // The account search's last mode (0 by code, 1 by name) and text, kept between searches.
+    int modoBusca() const { return modoBusca_; }
+    const QString& textoBusca() const { return textoBusca_; }
+    void defineBusca(int modo, const QString& texto) {
+        modoBusca_ = modo;
+        textoBusca_ = texto;
+    }
+
+    // The debug fill of a folder holding other content than a spreadsheet (supplementary
+    // tables): consecutive numbers from `primeiro` into every cell; returns the next number.
+    // A spreadsheet has no such cells and returns `primeiro`.
+    virtual int preencheSequencia(int primeiro) { return primeiro; }
 
     // The main window's handler, called after every edit; empty for nobody.
     void defineNotificacao(std::function<void(TPasta&)> notificacao) {
@@ -222,6 +238,9 @@ private:
     TListaCelula inibidas_;
     std::function<void(TPasta&)> notificacao_;
     std::unique_ptr<TInfComplementares> infComp_;
+    AvisosPasta avisos_;
+    int modoBusca_ = 0;
+    QString textoBusca_;
 };
 
 }  // namespace tavro

@@ -44,6 +44,8 @@ bool Oferece(Botoes botoes, Resposta r) {
             return r == Resposta::Sim || r == Resposta::Nao;
         case Botoes::SimNaoCancelar:
             return r == Resposta::Sim || r == Resposta::Nao || r == Resposta::Cancelar;
+        case Botoes::SimNaoSimParaTodos:
+            return r == Resposta::Sim || r == Resposta::Nao || r == Resposta::SimParaTodos;
     }
     return false;
 }
@@ -67,7 +69,7 @@ Resposta InteracaoConsole::pergunta(const QString& texto, Botoes botoes, Icone i
     } else if (politica_ == Politica::SempreNao && Oferece(botoes, Resposta::Nao)) {
         r = Resposta::Nao;
     }
-    static const char* nomes[] = {"Ok", "Cancelar", "Sim", "Não"};
+    static const char* nomes[] = {"Ok", "Cancelar", "Sim", "Não", "Sim para Todos"};
     std::fprintf(stderr, "%s: %s [%s]\n", Rotulo(icone), QuebrasDeLinha(texto).toUtf8().constData(),
                  nomes[static_cast<int>(r)]);
     return r;

@@ -16,8 +16,10 @@
 namespace tavro {
 
 enum class Icone { Nenhum, Informacao, Aviso, Erro, Pergunta };
-enum class Botoes { Ok, OkCancelar, SimNao, SimNaoCancelar };
-enum class Resposta { Ok, Cancelar, Sim, Nao };
+// SimNaoSimParaTodos: "Sim", "Sim para Todos" and "Não", for an action that may be applied to
+// one item or to all of them at once.
+enum class Botoes { Ok, OkCancelar, SimNao, SimNaoCancelar, SimNaoSimParaTodos };
+enum class Resposta { Ok, Cancelar, Sim, Nao, SimParaTodos };
 
 class InteracaoUsuario {
 public:

@@ -16,6 +16,13 @@ TMensagemUsuario::TMensagemUsuario() : depuracao_(ModoDepuracaoDoProcesso()) {}
 
 TMensagemUsuario::TMensagemUsuario(bool depuracao) : depuracao_(depuracao) {}
 
+void TMensagemUsuario::defineSempreExibir(bool sempre) {
+    sempreExibir = sempre;
+    if (!sempre) {
+        exibida_ = true;
+    }
+}
+
 void TMensagemUsuario::ExibeMensagem() {
     if (!sempreExibir && exibida_) {
         return;

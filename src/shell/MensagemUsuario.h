@@ -20,6 +20,9 @@ public:
     bool temporizado = true;
 
     bool exibida() const { return exibida_; }
+    // The menu's switch of the filling hints. Switching a notice off also counts it as shown, so
+    // a hint switched off before it ever appeared stays silent too.
+    void defineSempreExibir(bool sempre);
     bool depuracao() const { return depuracao_; }
 
     // Shows the notice through the user interaction, when due.

@@ -1,10 +1,13 @@
 #include "shell/ui/EsperaStatus.h"
 #include "shell/ui/ExibeMensagemUsuario.h"
+#include "shell/ui/InteracaoGui.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +80,28 @@ TEST(JanelaEspera, CancelarChamaODono) {
     MostraStatus(&status, QStringLiteral("Salvando planilhas em arquivo..."));
     EXPECT_TRUE(status.isVisible());
     EXPECT_EQ(status.texto(), QStringLiteral("Salvando planilhas em arquivo..."));
+}
+
+TEST(CaixaPergunta, SimParaTodosEntreSimENao) {
+    InteracaoGui interacao;
+    QStringList rotulos;
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caixa, nullptr);
+        QAbstractButton* todos = nullptr;
+        for (QAbstractButton* b : caixa->buttons()) {
+            rotulos << b->text();
+            if (b->text() == QStringLiteral("Sim para &Todos")) {
+                todos = b;
+            }
+        }
+        ASSERT_NE(todos, nullptr);
+        todos->click();
+    });
+    EXPECT_EQ(interacao.pergunta(QStringLiteral("Preencher?"), Botoes::SimNaoSimParaTodos,
+                                 Icone::Pergunta, Resposta::Nao),
+              Resposta::SimParaTodos);
+    EXPECT_EQ(rotulos.size(), 3);
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("&Sim")));
+    EXPECT_TRUE(rotulos.contains(QString::fromUtf8("&Não")));
 }

@@ -60,3 +60,15 @@ TEST(MensagemUsuario, DepuracaoSemContagemESemEscolhaMantemSempreExibir) {
     EXPECT_FALSE(interacao.ultimaEscolha);
     EXPECT_TRUE(semEscolha.sempreExibir);  // the answer is ignored without the check box
 }
+
+TEST(MensagemUsuario, DicaDesligadaAntesDeAparecerFicaEmSilencioAteSerReligada) {
+    InteracaoAviso interacao;
+    TMensagemUsuario m(false);
+    m.texto = QStringLiteral("Dica");
+    m.defineSempreExibir(false);
+    m.ExibeMensagem();  // nothing scripted: the hint was switched off before its first showing
+    interacao.esperaAviso(QStringLiteral("Dica")).esperaAviso(QStringLiteral("Dica"));
+    m.defineSempreExibir(true);
+    m.ExibeMensagem();
+    m.ExibeMensagem();
+}

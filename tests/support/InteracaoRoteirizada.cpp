@@ -16,6 +16,8 @@ const char* NomeTipo(InteracaoRoteirizada::Tipo t) {
             return "escolha de arquivo para abrir";
         case InteracaoRoteirizada::Tipo::Salvar:
             return "escolha de arquivo para salvar";
+        case InteracaoRoteirizada::Tipo::Aviso:
+            return "aviso";
     }
     return "?";
 }
@@ -84,7 +86,9 @@ Resposta InteracaoRoteirizada::pergunta(const QString& texto, Botoes botoes, Ico
                                         Resposta) {
     const Passo* p = proximo(Tipo::Pergunta, icone, texto);
     if (p == nullptr) {
-        return botoes == Botoes::SimNao ? Resposta::Nao : Resposta::Cancelar;
+        return botoes == Botoes::SimNao || botoes == Botoes::SimNaoSimParaTodos
+                   ? Resposta::Nao
+                   : Resposta::Cancelar;
     }
     return p->resposta;
 }

@@ -54,6 +54,7 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
     static const Opcao nao{Resposta::Nao, "&Não", QMessageBox::NoRole};
     static const Opcao ok{Resposta::Ok, "OK", QMessageBox::AcceptRole};
     static const Opcao cancelar{Resposta::Cancelar, "Cancelar", QMessageBox::RejectRole};
+    static const Opcao todos{Resposta::SimParaTodos, "Sim para &Todos", QMessageBox::YesRole};
     std::vector<Opcao> opcoes;
     switch (botoes) {
         case Botoes::Ok:
@@ -67,6 +68,9 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
             break;
         case Botoes::SimNaoCancelar:
             opcoes = {sim, nao, cancelar};
+            break;
+        case Botoes::SimNaoSimParaTodos:
+            opcoes = {sim, todos, nao};
             break;
     }
     std::vector<std::pair<QAbstractButton*, Resposta>> botoesCriados;
@@ -88,6 +92,7 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
         case Botoes::Ok:
             return Resposta::Ok;
         case Botoes::SimNao:
+        case Botoes::SimNaoSimParaTodos:
             return Resposta::Nao;
         default:
             return Resposta::Cancelar;
