@@ -84,6 +84,8 @@ bool SalvaDeclaracao(Declaracao& d, const QString& pastaArquivos, const QString&
     if (!d.dadosAlterados()) {
         return true;
     }
+    // The demonstrative's computed lines follow the spreadsheets as they are now.
+    d.demonstrativo().calcula(d.arvore());
     const int codigo = d.gerais().codigoMunicipio;
     const QString alvo = pastaArquivos + NomeArquivoDeclaracao(codigo);
     {
@@ -142,6 +144,7 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
             ConstroiArvore(*nova, cfg.usaIndireta && !cfg.balancoConsolidado);
             nova->arvore().defineAtualizacaoAutomatica(false);
             LeDeclaracao(*nova, conteudo, caminho, SelecaoLeitura{});
+            nova->demonstrativo().calcula(nova->arvore());
             nova->arvore().defineAtualizacaoAutomatica(true);
         } catch (const Excecao& e) {
             Interacao().erro(QStringLiteral("Não foi possível abrir o arquivo \"%1\".\r\n%2")

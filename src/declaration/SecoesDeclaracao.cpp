@@ -1,64 +1,221 @@
 // The sections of the declaration file that belong to institutions, supplementary tables and
-// the education-function demonstrative.
-
-#include "declaration/EscritaXml.h"
+// the education-function demonstrative, and the municipality's reference data.
 
 #include "declaration/ArquivoDeclaracao.h"
+#include "declaration/EscritaXml.h"
+#include "model/DemonstrativoFuncao.h"
+#include "model/InfComplementares.h"
+#include "model/Instituicao.h"
+#include "model/OperacoesInstituicao.h"
 #include "model/Pasta.h"
+#include "shell/Documentos.h"
+#include "shell/InteracaoUsuario.h"
+#include "shell/Numeros.h"
+
+#include <cstring>
 
 namespace tavro {
 
-int CodigoInstituicao(const TNodo&) {
-    return 0;
+namespace {
+
+// The twelve values of a supplementary folder: element, table, column, row.
+struct CampoInfComp {
+    const char* elemento;
+    int tabela;
+    int coluna;
+    int linha;
+};
+
+constexpr CampoInfComp CamposInfComp[] = {
+    {"Val_Rest_Insc_Com_Disp", 1, 1, 1},
+    {"Val_Rest_Insc_Sem_Disp", 1, 2, 1},
+    {"Val_Aplic_Mini", 2, 1, 1},
+    {"Val_Aplic_Apur", 2, 1, 2},
+    {"Val_Insc", 2, 1, 3},
+    {"Val_Canc", 2, 1, 4},
+    {"Val_Repa_Rpps", 3, 1, 1},
+    {"Val_Repa_MDE", 3, 1, 2},
+    {"Val_Recu_Acum_Fund_Exer_Ante", 4, 1, 1},
+    {"Val_Recu_Acum_Fund", 4, 2, 1},
+    {"Val_Comp_Rest_Paga", 5, 1, 1},
+    {"Val_Desp_FUNDEF_Exer_Ante", 6, 1, 1},
+};
+
+const TInstituicao* ComoInstituicao(const TNodo& n) {
+    return dynamic_cast<const TInstituicao*>(&n);
 }
 
-pugi::xml_node EscreveInstituicao(const TNodo& instituicao, pugi::xml_node pai) {
+}  // namespace
+
+int CodigoInstituicao(const TNodo& instituicao) {
+    const TInstituicao* i = ComoInstituicao(instituicao);
+    return i != nullptr ? i->codigo() : 0;
+}
+
+pugi::xml_node EscreveInstituicao(const TNodo& no, pugi::xml_node pai) {
     pugi::xml_node e = pai.append_child("Instituicao");
-    Texto(e, "Nivel", QString::number(instituicao.nivel()));
-    Texto(e, "Codigo", QString::number(CodigoInstituicao(instituicao)));
-    Texto(e, "Nome", instituicao.rotulo());
-    for (const char* campo : {"CNPJ", "Responsavel", "Telefone", "Email", "Direta_Indireta"}) {
-        Texto(e, campo, QString());
-    }
+    const TInstituicao* i = ComoInstituicao(no);
+    Texto(e, "Nivel", QString::number(no.nivel()));
+    Texto(e, "Codigo", QString::number(CodigoInstituicao(no)));
+    Texto(e, "Nome", no.rotulo());
+    Texto(e, "CNPJ", i ? i->cnpj() : QString());
+    Texto(e, "Responsavel", i ? i->responsavel() : QString());
+    Texto(e, "Telefone", i ? i->telefone() : QString());
+    Texto(e, "Email", i ? i->email() : QString());
+    Texto(e, "Direta_Indireta", i ? i->tipoInstituicao().left(1) : QString());
     return e;
 }
 
-void EscreveDemonstrativo(const Declaracao&, pugi::xml_node pai) {
-    pai.append_child("Despesas_Consolidadas_por_Subfuncao");
-}
-
-void EscreveInformacoesComplementares(const TPasta&, pugi::xml_node e) {
-    for (const char* nome :
-         {"Val_Rest_Insc_Com_Disp", "Val_Rest_Insc_Sem_Disp", "Val_Aplic_Mini", "Val_Aplic_Apur",
-          "Val_Insc", "Val_Canc", "Val_Repa_Rpps", "Val_Repa_MDE", "Val_Recu_Acum_Fund_Exer_Ante",
-          "Val_Recu_Acum_Fund", "Val_Comp_Rest_Paga", "Val_Desp_FUNDEF_Exer_Ante"}) {
-        Texto(e, nome, QString());
+void EscreveDemonstrativo(const Declaracao& d, pugi::xml_node pai) {
+    pugi::xml_node e = pai.append_child("Despesas_Consolidadas_por_Subfuncao");
+    const TDemonstrativoFuncao& dem = d.demonstrativo();
+    int ordem = 0;
+    for (int r = 1; r < TDemonstrativoFuncao::LinhaTotal; ++r) {
+        bool preenchida = false;
+        for (int c = 0; c < TDemonstrativoFuncao::Colunas; ++c) {
+            preenchida = preenchida || !dem.texto(c, r).trimmed().isEmpty();
+        }
+        if (!preenchida) {
+            continue;  // blank user lines close up
+        }
+        pugi::xml_node l = e.append_child("Linha");
+        Texto(l, "Numero_Ordem", QString::number(ordem++));
+        Texto(l, "Origem_Dado", r > 22 ? QStringLiteral("U") : QStringLiteral("C"));
+        Texto(l, "Subfuncao", dem.texto(0, r));
+        Texto(l, "Despesa_Empenhada", TextoParaArquivo(dem.texto(1, r)));
+        Texto(l, "Despesa_Liquidada", TextoParaArquivo(dem.texto(2, r)));
+        Texto(l, "Despesa_Paga", TextoParaArquivo(dem.texto(3, r)));
     }
 }
 
-bool LeInstituicao(Declaracao& declaracao, pugi::xml_node instituicao, SelecaoLeitura& selecao) {
+void EscreveInformacoesComplementares(const TPasta& pasta, pugi::xml_node e) {
+    const TInfComplementares* inf = pasta.infComplementares();
+    for (const CampoInfComp& c : CamposInfComp) {
+        Texto(e, c.elemento,
+              inf ? TextoParaArquivo(inf->texto(c.tabela, c.coluna, c.linha)) : QString());
+    }
+}
+
+bool LeInstituicao(Declaracao& d, pugi::xml_node e, SelecaoLeitura& selecao) {
     if (selecao.modoInstituicoes == 0) {
         return true;
     }
-    const QString nome = TextoFilho(instituicao, "Nome");
-    const TArvore& a = declaracao.arvore();
-    for (int p = a.posicaoIndireta(); p < a.quantidade(); ++p) {
-        if (a.nodo(p)->tipo() == NodoInstituicao &&
-            a.nodo(p)->rotulo().compare(nome, Qt::CaseInsensitive) == 0) {
-            return true;
+    const QString nome = TextoFilho(e, "Nome");
+    const QString cnpj = TextoFilho(e, "CNPJ");
+    TListaInstituicao& lista = d.instituicoes();
+    const int existente = lista.localizaPorNome(nome);
+    if (existente >= 0) {
+        // Before anything is read into it, its spreadsheets of the kinds being read are cleared.
+        const TArvore& a = d.arvore();
+        const int inicio = a.posicao(lista.instituicao(existente));
+        for (int p = inicio + 1; p < a.quantidade() && a.nodo(p)->tipo() != NodoInstituicao; ++p) {
+            TPasta* pasta = a.pasta(p);
+            if (pasta == nullptr || pasta->tipoPasta() != QLatin1String("E") ||
+                pasta->diretaIndireta() != QLatin1String("I")) {
+                continue;
+            }
+            const bool receita = pasta->despesaReceita() == QLatin1String("R");
+            if ((receita && selecao.receitaInstituicoes) ||
+                (!receita && selecao.despesaInstituicoes)) {
+                pasta->limpaValores();
+            }
+        }
+        return true;
+    }
+    if (selecao.modoInstituicoes == 3) {
+        return false;
+    }
+    if (selecao.modoInstituicoes == 2) {
+        const Resposta r =
+            Interacao().pergunta(QStringLiteral("A instituição de administração indireta %1, com o "
+                                                "CNPJ %2, não está cadastrada. Deseja "
+                                                "incorporá-la?")
+                                     .arg(nome, FormataCNPJ(cnpj)),
+                                 Botoes::SimNaoTodos, Icone::Pergunta, Resposta::Sim);
+        if (r == Resposta::NaoParaTodos) {
+            selecao.modoInstituicoes = 3;
+            return false;
+        }
+        if (r == Resposta::Nao || r == Resposta::Cancelar) {
+            return false;
+        }
+        if (r == Resposta::SimParaTodos) {
+            selecao.modoInstituicoes = 1;
         }
     }
-    return false;
+    auto nova = std::make_unique<TInstituicao>(nome);
+    nova->defineNivel(InteiroFilho(e, "Nivel"));
+    nova->defineCodigo(InteiroFilho(e, "Codigo"));
+    nova->defineCnpj(cnpj);
+    nova->defineResponsavel(TextoFilho(e, "Responsavel"));
+    nova->defineTelefone(TextoFilho(e, "Telefone"));
+    nova->defineEmail(TextoFilho(e, "Email"));
+    const QString tipo = TextoFilho(e, "Direta_Indireta").left(1);
+    nova->defineTipoInstituicao(tipo.isEmpty() ? QStringLiteral("I") : tipo);
+    return InsereInstituicao(d.contextoInstituicoes(), std::move(nova)) != nullptr;
 }
 
-void LeDemonstrativo(Declaracao&, pugi::xml_node) {}
+void LeDemonstrativo(Declaracao& d, pugi::xml_node e) {
+    TDemonstrativoFuncao& dem = d.demonstrativo();
+    int r = 1;
+    for (pugi::xml_node l = e.first_child(); l; l = l.next_sibling()) {
+        if (l.type() != pugi::node_element) {
+            continue;
+        }
+        if (r >= TDemonstrativoFuncao::LinhaTotal) {
+            break;
+        }
+        const int linha = r++;
+        if (TextoFilho(l, "Origem_Dado") == QLatin1String("C")) {
+            continue;  // computed lines are recomputed from the spreadsheets
+        }
+        dem.defineTexto(0, linha, TextoFilho(l, "Subfuncao"));
+        dem.defineTexto(1, linha, TextoDoArquivo(TextoFilho(l, "Despesa_Empenhada")));
+        dem.defineTexto(2, linha, TextoDoArquivo(TextoFilho(l, "Despesa_Liquidada")));
+        dem.defineTexto(3, linha, TextoDoArquivo(TextoFilho(l, "Despesa_Paga")));
+    }
+    dem.calculaTotais();
+}
 
-void LeInformacoesComplementares(TPasta&, pugi::xml_node) {}
+void LeInformacoesComplementares(TPasta& pasta, pugi::xml_node e) {
+    for (const CampoInfComp& c : CamposInfComp) {
+        pasta.defineTextoInfComp(c.tabela, c.coluna, c.linha,
+                                 TextoDoArquivo(TextoFilho(e, c.elemento)));
+    }
+}
 
-void CarregaDadosMunicipio(Declaracao&) {}
+void CarregaDadosMunicipio(Declaracao& d) {
+    d.carregaDadosMunicipio();
+}
 
-void AdicionaInstituicoesExemplo(Declaracao&, int) {}
+void AdicionaInstituicoesExemplo(Declaracao& d, int quantidade) {
+    const ContextoInstituicoes ctx = d.contextoInstituicoes();
+    for (int i = 0; i < quantidade; ++i) {
+        auto inst = std::make_unique<TInstituicao>(QStringLiteral("Instituição %1").arg(i + 1));
+        inst->defineNivel(2);
+        inst->defineCodigo(d.instituicoes().proximoCodigo());
+        InsereInstituicao(ctx, std::move(inst));
+    }
+}
 
-void PreencheInformacoesComplementaresExemplo(TPasta&, std::mt19937&) {}
+void PreencheInformacoesComplementaresExemplo(TPasta& pasta, std::mt19937& gerador) {
+    const TInfComplementares* inf = pasta.infComplementares();
+    if (inf == nullptr) {
+        return;
+    }
+    std::uniform_int_distribution<int> centavos(0, 9999999);
+    for (int t = 1; t <= TInfComplementares::QuantidadeTabelas; ++t) {
+        for (int c = 1; c < inf->colunas(t); ++c) {
+            for (int r = 1; r < inf->linhas(t); ++r) {
+                if (!inf->somenteLeitura(t, c, r)) {
+                    const int v = centavos(gerador);
+                    pasta.defineTextoInfComp(
+                        t, c, r,
+                        QStringLiteral("%1,%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0')));
+                }
+            }
+        }
+    }
+}
 
 }  // namespace tavro

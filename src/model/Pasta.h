@@ -162,7 +162,7 @@ public:
     // The debug fill of a folder holding other content than a spreadsheet (supplementary
     // tables): consecutive numbers from `primeiro` into every cell; returns the next number.
     // A spreadsheet has no such cells and returns `primeiro`.
-    virtual int preencheSequencia(int primeiro) { return primeiro; }
+    virtual int preencheSequencia(int primeiro);
 
     // The main window's handler, called after every edit; empty for nobody.
     void defineNotificacao(std::function<void(TPasta&)> notificacao) {

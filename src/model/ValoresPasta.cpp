@@ -270,4 +270,19 @@ void TPasta::recalculaAcumuladores() {
     colunaPendente_ = -1;
 }
 
+int TPasta::preencheSequencia(int primeiro) {
+    if (!infComp_) {
+        return primeiro;
+    }
+    // Table by table, column by column and row by row, headings included.
+    for (int t = 1; t <= TInfComplementares::QuantidadeTabelas; ++t) {
+        for (int c = 0; c < infComp_->colunas(t); ++c) {
+            for (int r = 0; r < infComp_->linhas(t); ++r) {
+                defineTextoInfComp(t, c, r, QString::number(primeiro++));
+            }
+        }
+    }
+    return primeiro;
+}
+
 }  // namespace tavro

@@ -46,6 +46,8 @@ bool Oferece(Botoes botoes, Resposta r) {
             return r == Resposta::Sim || r == Resposta::Nao || r == Resposta::Cancelar;
         case Botoes::SimNaoSimParaTodos:
             return r == Resposta::Sim || r == Resposta::Nao || r == Resposta::SimParaTodos;
+        case Botoes::SimNaoTodos:
+            return r != Resposta::Ok && r != Resposta::Cancelar;
     }
     return false;
 }
@@ -69,7 +71,8 @@ Resposta InteracaoConsole::pergunta(const QString& texto, Botoes botoes, Icone i
     } else if (politica_ == Politica::SempreNao && Oferece(botoes, Resposta::Nao)) {
         r = Resposta::Nao;
     }
-    static const char* nomes[] = {"Ok", "Cancelar", "Sim", "Não", "Sim para Todos"};
+    static const char* nomes[] = {"Ok",  "Cancelar",       "Sim",
+                                  "Não", "Sim para Todos", "Não para Todos"};
     std::fprintf(stderr, "%s: %s [%s]\n", Rotulo(icone), QuebrasDeLinha(texto).toUtf8().constData(),
                  nomes[static_cast<int>(r)]);
     return r;

@@ -17,9 +17,9 @@ namespace tavro {
 
 enum class Icone { Nenhum, Informacao, Aviso, Erro, Pergunta };
 // SimNaoSimParaTodos: "Sim", "Sim para Todos" and "Não", for an action that may be applied to
-// one item or to all of them at once.
-enum class Botoes { Ok, OkCancelar, SimNao, SimNaoCancelar, SimNaoSimParaTodos };
-enum class Resposta { Ok, Cancelar, Sim, Nao, SimParaTodos };
+// one item or to all of them at once; SimNaoTodos adds "Não para Todos".
+enum class Botoes { Ok, OkCancelar, SimNao, SimNaoCancelar, SimNaoSimParaTodos, SimNaoTodos };
+enum class Resposta { Ok, Cancelar, Sim, Nao, SimParaTodos, NaoParaTodos };
 
 class InteracaoUsuario {
 public:

@@ -31,8 +31,10 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
            "2006\t6\t2\t\t\tDespesas\t\\N\t2\t2\tD\tD\t\t\t\t\tN\n"
            "2006\t6\t3\t361\t361\tEnsino Fundamental\t3\t3\t3\tD\tD\tE\tP\t\t\tS\n"
            "2006\t6\t4\t96\t96\tOutros\t3\t3\t4\tD\tD\tE\tP\t\t\tS\n"
+           "2006\t6\t5\t\t\tInformações Complementares\t3\t3\t5\tD\tD\tI\tF\t\t\tN\n"
            "2006\t6\t11\t\t\tReceitas\t3\t3\t1\tR\tI\tE\t\t\t\tN\n"
            "2006\t6\t13\t361\t361\tEnsino Fundamental\t3\t3\t2\tD\tI\tE\tP\t\t\tS\n"
+           "2006\t6\t15\t\t\tInformações Complementares\t3\t3\t3\tD\tI\tI\tP\t\t\tN\n"
            "2006\t6\t21\t\t\tReceita Consolidada\t\\N\t1\t1\tR\tA\tC\t\t\t\tN\n"
            "2006\t6\t22\t\t\tDespesa Consolidada\t\\N\t1\t2\tD\tA\tC\t\t\t\tN\n");
     QByteArray itens =
@@ -85,6 +87,21 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
     Define(m->geral.cdsUF,
            "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nGO\tGoiás\t52\nDF\tDistrito "
            "Federal\t53\n");
+    Define(m->geral.cdsDadosMuni,
+           "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\tNUM_ITR:bcd:14:"
+           "2\tNUM_LC:bcd:14:2\t"
+           "NUM_FUNDEF:bcd:14:2\tNUM_CP_FUNDEF:bcd:14:2\tNUM_ICMS:bcd:14:2\tNUM_CIDE:bcd:14:2\n"
+           "52\t520870\t1220412\t120000000.00\t50000.00\t1800000.00\t90000000.00\t0\t400000000."
+           "00\t3000000.00\n");
+    Define(m->geral.cdsRepasseBrix,
+           "COD_UF:integer\tCOD_MUNI:integer\tNOM_PROG:string:100\tVAL_PAGO:bcd:14:"
+           "2\n52\t520870\tAlimentação Escolar\t5200000.00\n");
+    Define(m->geral.cdsMatricNivel,
+           "COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\tNUM_MATR_362:bcd:12:0\tNUM_"
+           "MATR_363:bcd:12:0\t"
+           "NUM_MATR_364:bcd:12:0\tNUM_MATR_365:bcd:12:0\tNUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:"
+           "12:0\n"
+           "52\t520870\t130000\t0\t0\t0\t30000\t9000\t400\n");
     QFile f(pastaTrabalho + QStringLiteral("MunicipioGO.xml"));
     if (f.open(QIODevice::WriteOnly)) {
         f.write(LeTabelaTexto("COD_MUNI:integer\tCOD_UF:integer\tNOM_MUNI:string:"

@@ -4,14 +4,16 @@
 //
 // Folders, year 2006 period 6:
 //   D: 1 "Receitas" (E, R, level 2), 2 "Despesas" (heading, level 2), 3 "361" (E, D, level 3),
-//      4 "96" (E, D, level 3, display code "96")
-//   I: 11 "Receitas" (E, R, level 3), 13 "Ensino Fundamental" (E, D, level 3)
+//      4 "96" (E, D, level 3, display code "96"), 5 supplementary information (I, class F)
+//   I: 11 "Receitas" (E, R, level 3), 13 "Ensino Fundamental" (E, D, level 3),
+//      15 supplementary information (I, class P)
 //   A: 21 "Receita Consolidada" (C, R, level 1), 22 "Despesa Consolidada" (C, D, level 1)
 // Revenue rows: 1 41000000000 (parent of 2, 3), 2 41112020000, 3 41113050000, 4 49000000000;
 // revenue columns 1 PA, 2 RR, 3 RO. Expense rows 10 33000000000 (parent of 11, 12),
 // 11 33190110000, 12 33190010000, and in folder 3 also row 700 (the code a 1.0.0 file's row
 // 12 lands on after the shift); expense columns 11 DA .. 15 DO.
-// States: 52 GO (Anápolis 520110, Goiânia 520870); 53 DF without a municipality file.
+// Reference data for Goiânia only. States: 52 GO (Anápolis 520110, Goiânia 520870); 53 DF without a
+// municipality file.
 
 #include "model/Metadados.h"
 

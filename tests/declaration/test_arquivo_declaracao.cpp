@@ -168,7 +168,9 @@ TEST(ArquivoDeclaracao, IdaEVoltaDaOsMesmosBytes) {
     EXPECT_EQ(receita->celulaTexto(1, 0),
               QStringLiteral("1000,50"));  // the parent rebuilt from its leaves
     EXPECT_EQ(receita->celulaAcumuladorTexto(1, 0), QStringLiteral("700,50"));
-    EXPECT_EQ(SemDataTexto(DocumentoDeclaracao(*aberta)), SemDataTexto(primeiro));
+    EXPECT_TRUE(SemDataTexto(DocumentoDeclaracao(*aberta)) == SemDataTexto(primeiro))
+        << SemDataTexto(DocumentoDeclaracao(*aberta)).toStdString() << "\n"
+        << SemDataTexto(primeiro).toStdString();
 
     // Saving twice without an edit writes nothing.
     QFile::remove(caminho);

@@ -86,7 +86,8 @@ Resposta InteracaoRoteirizada::pergunta(const QString& texto, Botoes botoes, Ico
                                         Resposta) {
     const Passo* p = proximo(Tipo::Pergunta, icone, texto);
     if (p == nullptr) {
-        return botoes == Botoes::SimNao || botoes == Botoes::SimNaoSimParaTodos
+        return botoes == Botoes::SimNao || botoes == Botoes::SimNaoSimParaTodos ||
+                       botoes == Botoes::SimNaoTodos
                    ? Resposta::Nao
                    : Resposta::Cancelar;
     }

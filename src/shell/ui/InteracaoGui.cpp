@@ -55,6 +55,7 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
     static const Opcao ok{Resposta::Ok, "OK", QMessageBox::AcceptRole};
     static const Opcao cancelar{Resposta::Cancelar, "Cancelar", QMessageBox::RejectRole};
     static const Opcao todos{Resposta::SimParaTodos, "Sim para &Todos", QMessageBox::YesRole};
+    static const Opcao nenhum{Resposta::NaoParaTodos, "Não para T&odos", QMessageBox::NoRole};
     std::vector<Opcao> opcoes;
     switch (botoes) {
         case Botoes::Ok:
@@ -71,6 +72,9 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
             break;
         case Botoes::SimNaoSimParaTodos:
             opcoes = {sim, todos, nao};
+            break;
+        case Botoes::SimNaoTodos:
+            opcoes = {sim, nao, nenhum, todos};
             break;
     }
     std::vector<std::pair<QAbstractButton*, Resposta>> botoesCriados;
@@ -93,6 +97,7 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
             return Resposta::Ok;
         case Botoes::SimNao:
         case Botoes::SimNaoSimParaTodos:
+        case Botoes::SimNaoTodos:
             return Resposta::Nao;
         default:
             return Resposta::Cancelar;
