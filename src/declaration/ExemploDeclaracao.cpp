@@ -68,6 +68,7 @@ void CriaExemplo(Declaracao& d, const ParametrosExemplo& parametros) {
         }
         a.defineAtualizacaoAutomatica(true);
     }
+    d.demonstrativo().calcula(d.arvore());
     d.marcaAlteracao();
 }
 
