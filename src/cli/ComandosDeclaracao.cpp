@@ -1,5 +1,8 @@
 #include "cli/ComandosDeclaracao.h"
 
+#include "calc/FonteCalculoDeclaracao.h"
+#include "calc/ValoresCalculados.h"
+#include "cli/ComandosValores.h"
 #include "cli/SessaoCli.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/ExemploDeclaracao.h"
@@ -11,19 +14,38 @@
 
 namespace tavro::cli {
 
+namespace {
+
+// Opens a declaration as the program does, without writing it anywhere: the conversion
+// question is answered No (the caller writes where it is told to).
+std::unique_ptr<Declaracao> Abre(SessaoCli& sessao, const QString& caminho) {
+    InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
+    DefineInteracao(&naoSalva);
+    std::unique_ptr<Declaracao> declaracao;
+    AbreDeclaracao(declaracao, sessao.metadados, caminho, sessao.ambiente.pastaArquivos);
+    DefineInteracao(nullptr);
+    return declaracao;
+}
+
+}  // namespace
+
+int ExecutaValores(const QStringList& args, Contexto& ctx) {
+    SessaoCli sessao;
+    std::unique_ptr<Declaracao> declaracao = Abre(sessao, QFileInfo(args.at(0)).absoluteFilePath());
+    if (!declaracao) {
+        return SaidaFalha;
+    }
+    FonteCalculoDeclaracao fonte(*declaracao);
+    auto valores = TValoresCalculados::Prepara(declaracao->arvore(), fonte);
+    return ImprimeValores(*valores, ctx.saida);
+}
+
 int ExecutaConverter(const QStringList& args, Contexto& ctx) {
     SessaoCli sessao;
     const QString origem = QFileInfo(args.at(0)).absoluteFilePath();
     const QString saida = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : origem;
-    // The conversion question is answered here by writing to SAIDA (or in place), not to the
-    // program's declaration folder.
-    InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
-    DefineInteracao(&naoSalva);
-    std::unique_ptr<Declaracao> declaracao;
-    const bool aberta =
-        AbreDeclaracao(declaracao, sessao.metadados, origem, sessao.ambiente.pastaArquivos);
-    DefineInteracao(nullptr);
-    if (!aberta) {
+    std::unique_ptr<Declaracao> declaracao = Abre(sessao, origem);
+    if (!declaracao) {
         return SaidaFalha;
     }
     GravaDeclaracao(*declaracao, saida);

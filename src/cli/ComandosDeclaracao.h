@@ -11,4 +11,7 @@ int ExecutaConverter(const QStringList& args, Contexto& ctx);
 // municipality, optionally with every data-entry cell filled with deterministic amounts.
 int ExecutaExemplo(const QStringList& args, Contexto& ctx);
 
+// valores ARQUIVO: every calculated value of the declaration and the indicator table.
+int ExecutaValores(const QStringList& args, Contexto& ctx);
+
 }  // namespace tavro::cli

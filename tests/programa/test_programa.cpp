@@ -152,6 +152,16 @@ TEST(LinhaDeComando, ExemploEConversao) {
     EXPECT_EQ(QString::fromUtf8(PastaTeste::Le(convertido)).remove(data),
               QString::fromUtf8(original).remove(data));
 
+    // The calculated values: every catalogue value, then the 42 places of the indicator table.
+    r = Executa(cli, {QStringLiteral("valores"), exemplo}, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QStringList linhas = r.saida.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(linhas.size(), 42);
+    EXPECT_TRUE(linhas.first().contains(QLatin1Char('=')));
+    EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("Indicador[42] ")));
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^Indicador\\["))).size(), 42);
+    EXPECT_FALSE(r.saida.contains(QLatin1Char(',')));  // "." whatever the locale
+
     // A file of another period is refused with exit code 2; a wrong option is a usage error.
     QByteArray outro = original;
     outro.replace("<Num_Peri>6</Num_Peri>", "<Num_Peri>1</Num_Peri>");
