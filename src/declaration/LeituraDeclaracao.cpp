@@ -245,8 +245,21 @@ private:
 }  // namespace
 
 ConfiguracaoArquivo LeConfiguracao(const QByteArray& conteudo, const QString& origem) {
+    // "Configuracao" opens the file: parsing up to its end is enough, which keeps the file list
+    // and the checks before an open fast on large declarations. Anything unusual falls back to
+    // parsing the whole file, whose errors then speak for it.
     pugi::xml_document doc;
-    Analisa(doc, conteudo, origem);
+    static const QByteArray fim = QByteArrayLiteral("</Configuracao>");
+    const qsizetype corte = conteudo.indexOf(fim);
+    bool lido = false;
+    if (corte > 0) {
+        const QByteArray inicio = conteudo.left(corte + fim.size()) + QByteArrayLiteral("</Tavro>");
+        lido = static_cast<bool>(
+            doc.load_buffer(inicio.constData(), static_cast<size_t>(inicio.size())));
+    }
+    if (!lido) {
+        Analisa(doc, conteudo, origem);
+    }
     pugi::xml_node c = FilhoElemento(doc.document_element(), 0);
     if (std::strcmp(doc.document_element().name(), "Tavro") != 0 ||
         std::strcmp(c.name(), "Configuracao") != 0) {
