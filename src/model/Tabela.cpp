@@ -31,6 +31,7 @@ void Tabela::vincula(const QString& caminho) {
     caminho_ = caminho;
     dados_.reset();
     ordenadas_.clear();
+    ordenada_ = false;
     indices_.clear();
 }
 
@@ -43,7 +44,22 @@ void Tabela::abre() {
 void Tabela::defineDados(TabelaDados dados) {
     dados_ = std::make_unique<TabelaDados>(std::move(dados));
     indices_.clear();
-    ordenadas_.resize(dados_->linhas());
+    ordenadas_.clear();
+    ordenada_ = false;
+    for (const QString& c : ordem_) {
+        campo(c);  // a sort field the file lacks is an error at once, not at first use
+    }
+}
+
+// The sort order is worked out the first time the rows are walked or selected: most tables of
+// a run are only located by key, and the start-up opens tables it never lists.
+void Tabela::garanteOrdem() const {
+    if (ordenada_) {
+        return;
+    }
+    ordenada_ = true;
+    const TabelaDados& d = dados();
+    ordenadas_.resize(d.linhas());
     std::iota(ordenadas_.begin(), ordenadas_.end(), 0);
     std::vector<int> chaves;
     for (const QString& c : ordem_) {
@@ -52,7 +68,6 @@ void Tabela::defineDados(TabelaDados dados) {
     if (chaves.empty()) {
         return;
     }
-    const TabelaDados& d = *dados_;
     // Texts sort as a Brazilian user reads them ("Água" before "Brasília"), letter case ignored;
     // the collation keys are computed once per text field.
     QCollator colacao(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -103,7 +118,7 @@ int Tabela::campo(QStringView nome) const {
 }
 
 const std::vector<int>& Tabela::linhas() const {
-    dados();
+    garanteOrdem();
     return ordenadas_;
 }
 
@@ -145,6 +160,7 @@ const Tabela::Indice& Tabela::indice(const QStringList& campos, bool ignoraCaixa
     auto novo = std::make_unique<Indice>();
     novo->campos = std::move(ks);
     novo->ignoraCaixa = ignoraCaixa;
+    garanteOrdem();
     for (int linha : ordenadas_) {
         novo->grupos[chaveLinha(*novo, linha)].push_back(linha);
     }

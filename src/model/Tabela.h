@@ -64,7 +64,10 @@ private:
     QStringList ordem_;
     QString caminho_;
     std::unique_ptr<TabelaDados> dados_;
+    void garanteOrdem() const;
+
     mutable std::vector<int> ordenadas_;
+    mutable bool ordenada_ = false;
     mutable std::vector<std::unique_ptr<Indice>> indices_;
 };
 
