@@ -1,5 +1,6 @@
 #include "declaration/EscritaXml.h"
 
+#include "shell/ConvencoesLocais.h"
 #include "shell/Excecao.h"
 #include "shell/Numeros.h"
 
@@ -25,6 +26,11 @@ int InteiroFilho(pugi::xml_node pai, const char* nome) {
                              .arg(t, QString::fromLatin1(nome)));
     }
     return v;
+}
+
+QString TextoCentavos(int centavos) {
+    return QString::number(centavos / 100) + Convencoes().separadorDecimal +
+           QStringLiteral("%1").arg(centavos % 100, 2, 10, QLatin1Char('0'));
 }
 
 double DinheiroFilho(pugi::xml_node pai, const char* nome) {

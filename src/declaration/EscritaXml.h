@@ -40,6 +40,9 @@ void LeInformacoesComplementares(TPasta& pasta, pugi::xml_node elementoPasta);
 // and deterministic amounts in a supplementary folder's cells.
 void AdicionaInstituicoesExemplo(Declaracao& declaracao, int quantidade);
 void PreencheInformacoesComplementaresExemplo(TPasta& pasta, std::mt19937& gerador);
+// An amount of `centavos` hundredths as a cell holds it: the user's decimal separator, no
+// grouping ("1234,05" in Brazil, "1234.05" in an English locale).
+QString TextoCentavos(int centavos);
 // Loads the municipality's reference data once the municipality is known.
 void CarregaDadosMunicipio(Declaracao& declaracao);
 

@@ -30,9 +30,7 @@ void PreenchePasta(TPasta& p, std::mt19937& gerador) {
                 continue;
             }
             const int v = centavos(gerador);
-            p.defineCelula(
-                c, r, QStringLiteral("%1,%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0')),
-                true);
+            p.defineCelula(c, r, TextoCentavos(v), true);
         }
     }
 }
@@ -68,6 +66,8 @@ void CriaExemplo(Declaracao& d, const ParametrosExemplo& parametros) {
         }
         a.defineAtualizacaoAutomatica(true);
     }
+    // As a save would have it: the demonstrative's computed lines follow the folders.
+    d.demonstrativo().calcula(d.arvore());
     d.marcaAlteracao();
 }
 

@@ -84,6 +84,8 @@ bool SalvaDeclaracao(Declaracao& d, const QString& pastaArquivos, const QString&
     if (!d.dadosAlterados()) {
         return true;
     }
+    // The computed lines of the demonstrative follow the folders as they are now.
+    d.demonstrativo().calcula(d.arvore());
     const int codigo = d.gerais().codigoMunicipio;
     const QString alvo = pastaArquivos + NomeArquivoDeclaracao(codigo);
     {
@@ -143,6 +145,8 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
             nova->arvore().defineAtualizacaoAutomatica(false);
             LeDeclaracao(*nova, conteudo, caminho, SelecaoLeitura{});
             nova->arvore().defineAtualizacaoAutomatica(true);
+            // The computed lines of the demonstrative come from the folders just read.
+            nova->demonstrativo().calcula(nova->arvore());
         } catch (const Excecao& e) {
             Interacao().erro(QStringLiteral("Não foi possível abrir o arquivo \"%1\".\r\n%2")
                                  .arg(caminho, e.mensagem()));

@@ -85,6 +85,17 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
     Define(m->geral.cdsUF,
            "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nGO\tGoiás\t52\nDF\tDistrito "
            "Federal\t53\n");
+    // The municipality reference tables, without rows: every figure reads as 0.
+    Define(m->geral.cdsDadosMuni,
+           "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\t"
+           "NUM_ITR:bcd:14:2\tNUM_LC:bcd:14:2\tNUM_FUNDEF:bcd:14:2\tNUM_CP_FUNDEF:bcd:14:2\t"
+           "NUM_ICMS:bcd:14:2\tNUM_CIDE:bcd:14:2\n");
+    Define(m->geral.cdsRepasseBrix,
+           "COD_UF:integer\tCOD_MUNI:integer\tNOM_PROG:string:100\tVAL_PAGO:bcd:14:2\n");
+    Define(m->geral.cdsMatricNivel,
+           "COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\tNUM_MATR_362:bcd:12:0\t"
+           "NUM_MATR_363:bcd:12:0\tNUM_MATR_364:bcd:12:0\tNUM_MATR_365:bcd:12:0\t"
+           "NUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:12:0\n");
     QFile f(pastaTrabalho + QStringLiteral("MunicipioGO.xml"));
     if (f.open(QIODevice::WriteOnly)) {
         f.write(LeTabelaTexto("COD_MUNI:integer\tCOD_UF:integer\tNOM_MUNI:string:"
