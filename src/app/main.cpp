@@ -1,6 +1,6 @@
 // Program entry of the window program.
 
-#include "declaration/Declaracao.h"
+#include "declaration/SessaoDeclaracao.h"
 #include "shell/Ambiente.h"
 #include "shell/Excecao.h"
 #include "shell/InteracaoUsuario.h"
@@ -8,6 +8,7 @@
 #include "shell/inicio/CarregaMetadados.h"
 #include "shell/ui/InteracaoGui.h"
 #include "shell/ui/Principal.h"
+#include "shell/ui/VisaoArvore.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -46,14 +47,14 @@ int main(int argc, char* argv[]) {
 
     GuardaAmbiente guarda;
     Metadados metadados;
-    std::unique_ptr<Declaracao> declaracao;
+    std::unique_ptr<SessaoDeclaracao> sessao;
     std::unique_ptr<TfrmTavro> janela;
     try {
         ResizeFile(ArquivoLog(), 256);
         guarda.ambiente = PreparaAmbiente(QApplication::arguments().mid(1));
         CarregaMetadados(guarda.ambiente, metadados);
-        declaracao = std::make_unique<Declaracao>(metadados);
-        janela = std::make_unique<TfrmTavro>(guarda.ambiente, *declaracao);
+        sessao = std::make_unique<SessaoDeclaracao>(metadados);
+        janela = std::make_unique<TfrmTavro>(guarda.ambiente, *sessao);
         interacao.defineJanela(janela.get());
         interacao.defineTitulo(janela->tituloAplicacao());
         janela->show();
@@ -66,17 +67,31 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    if (automatico) {
-        QTimer::singleShot(0, janela.get(), &QWidget::close);
-    }
+    TfrmTavro* j = janela.get();
+    // TAVRO_ABRE=<declaration file> opens that file instead of showing the opening screen.
+    const QString abre = qEnvironmentVariable("TAVRO_ABRE");
     // TAVRO_CAPTURA=<file.png> saves a picture of the main window once it is on screen and
     // closes it: a way to look at the layout on a machine without a display (under xvfb-run).
+    // TAVRO_CAPTURA_NODO=<position> selects that tree node first.
     const QString captura = qEnvironmentVariable("TAVRO_CAPTURA");
+    if (automatico) {
+        QTimer::singleShot(0, j, &QWidget::close);
+    } else if (!abre.isEmpty()) {
+        QTimer::singleShot(0, j, [j, abre] { j->AbreArquivo(abre); });
+    } else if (captura.isEmpty()) {
+        QTimer::singleShot(0, j, &TfrmTavro::TelaInicial);
+    }
     if (!captura.isEmpty()) {
-        TfrmTavro* j = janela.get();
-        QTimer::singleShot(500, j, [j, captura] {
-            j->grab().save(captura);
-            j->close();
+        j->defineDicasLigadas(false);  // no notice may stand in front of the picture
+        const int nodo = qEnvironmentVariableIntValue("TAVRO_CAPTURA_NODO");
+        QTimer::singleShot(500, j, [j, captura, nodo] {
+            if (nodo > 0) {
+                j->trvArvore()->selecionaPosicao(nodo);
+            }
+            QTimer::singleShot(300, j, [j, captura] {
+                j->grab().save(captura);
+                j->close();
+            });
         });
     }
     const int codigo = QApplication::exec();

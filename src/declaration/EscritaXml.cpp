@@ -1,5 +1,6 @@
 #include "declaration/EscritaXml.h"
 
+#include "shell/ConvencoesLocais.h"
 #include "shell/Excecao.h"
 #include "shell/Numeros.h"
 

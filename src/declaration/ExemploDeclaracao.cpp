@@ -3,6 +3,7 @@
 #include "declaration/EscritaXml.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
+#include "model/Centavos.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
 #include "shell/Excecao.h"
@@ -30,9 +31,7 @@ void PreenchePasta(TPasta& p, std::mt19937& gerador) {
                 continue;
             }
             const int v = centavos(gerador);
-            p.defineCelula(
-                c, r, QStringLiteral("%1,%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0')),
-                true);
+            p.defineCelula(c, r, TextoCentavos(v), true);
         }
     }
 }

@@ -146,6 +146,8 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
             LeDeclaracao(*nova, conteudo, caminho, SelecaoLeitura{});
             nova->demonstrativo().calcula(nova->arvore());
             nova->arvore().defineAtualizacaoAutomatica(true);
+            // The computed lines of the demonstrative come from the folders just read.
+            nova->demonstrativo().calcula(nova->arvore());
         } catch (const Excecao& e) {
             Interacao().erro(QStringLiteral("Não foi possível abrir o arquivo \"%1\".\r\n%2")
                                  .arg(caminho, e.mensagem()));

@@ -3,13 +3,16 @@
 
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/EscritaXml.h"
+#include "model/Centavos.h"
 #include "model/DemonstrativoFuncao.h"
 #include "model/InfComplementares.h"
 #include "model/Instituicao.h"
 #include "model/OperacoesInstituicao.h"
 #include "model/Pasta.h"
 #include "shell/Documentos.h"
+#include "shell/Excecao.h"
 #include "shell/InteracaoUsuario.h"
+#include "shell/Log.h"
 #include "shell/Numeros.h"
 
 #include <cstring>
@@ -185,7 +188,14 @@ void LeInformacoesComplementares(TPasta& pasta, pugi::xml_node e) {
 }
 
 void CarregaDadosMunicipio(Declaracao& d) {
-    d.carregaDadosMunicipio();
+    try {
+        d.carregaDadosMunicipio();
+    } catch (const Excecao& e) {
+        // The declaration goes on without the reference figures (they read as 0); the user is
+        // told why the checks and indicators that use them will be off.
+        GravaLog(e.mensagem());
+        Interacao().erro(e.mensagem());
+    }
 }
 
 void AdicionaInstituicoesExemplo(Declaracao& d, int quantidade) {
@@ -209,9 +219,7 @@ void PreencheInformacoesComplementaresExemplo(TPasta& pasta, std::mt19937& gerad
             for (int r = 1; r < inf->linhas(t); ++r) {
                 if (!inf->somenteLeitura(t, c, r)) {
                     const int v = centavos(gerador);
-                    pasta.defineTextoInfComp(
-                        t, c, r,
-                        QStringLiteral("%1,%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0')));
+                    pasta.defineTextoInfComp(t, c, r, TextoCentavos(v));
                 }
             }
         }

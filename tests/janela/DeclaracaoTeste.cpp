@@ -11,28 +11,28 @@ DeclaracaoTeste::DeclaracaoTeste(bool ultimoPeriodo) {
     metadados_.descricaoPeriodo =
         ultimoPeriodo ? QStringLiteral("Anual") : QStringLiteral("1º Semestre");
     metadados_.ultimoPeriodoAno = ultimoPeriodo;
-    declaracao_ = std::make_unique<Declaracao>(metadados_);
+    sessao_ = std::make_unique<SessaoDeclaracao>(metadados_);
 }
 
 void DeclaracaoTeste::escolheMunicipio(int codigo, const QString& nome) {
-    DadosGerais& g = declaracao_->gerais();
+    DadosGerais& g = sessao_->atual().gerais();
     g.codigoUF = 53;
     g.siglaUF = QStringLiteral("DF");
     g.nomeUF = QStringLiteral("Distrito Federal");
     g.codigoMunicipio = codigo;
     g.nomeMunicipio = nome;
-    declaracao_->notificaMudanca();
+    sessao_->atual().notificaMudanca();
 }
 
 void DeclaracaoTeste::constroiArvore() {
-    TArvore& arvore = declaracao_->arvore();
+    TArvore& arvore = sessao_->atual().arvore();
     arvore.reinicia(2006, 6);
     arvore.defineAtualizacaoAutomatica(false);
     arvore.constroiEsqueleto(true);
     arvore.carregaPastas(QStringLiteral("D"), PosDireta);
     arvore.carregaPastas(QStringLiteral("A"), arvore.quantidade() - 1);
     arvore.defineAtualizacaoAutomatica(true);
-    declaracao_->notificaMudanca();
+    sessao_->atual().notificaMudanca();
 }
 
 }  // namespace tavro::teste

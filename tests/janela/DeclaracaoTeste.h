@@ -6,7 +6,7 @@
 //   4 361 - Ensino Fundamental (E, leaf), 5 Informações (N, leaf), 6 Administração Indireta,
 //   7 the demonstrative, 8 the limits, 9-10 the consolidated folders (hidden in the view).
 
-#include "declaration/Declaracao.h"
+#include "declaration/SessaoDeclaracao.h"
 
 #include <memory>
 
@@ -28,16 +28,18 @@ class DeclaracaoTeste {
 public:
     explicit DeclaracaoTeste(bool ultimoPeriodo = true);
 
-    Declaracao& operator*() { return *declaracao_; }
-    Declaracao* operator->() { return declaracao_.get(); }
+    // The session's current declaration (another object after a swap).
+    Declaracao& operator*() { return sessao_->atual(); }
+    Declaracao* operator->() { return &sessao_->atual(); }
     Metadados& metadados() { return metadados_; }
+    SessaoDeclaracao& sessao() { return *sessao_; }
 
     void escolheMunicipio(int codigo = 5300108, const QString& nome = QStringLiteral("Brasília"));
     void constroiArvore();
 
 private:
     Metadados metadados_;
-    std::unique_ptr<Declaracao> declaracao_;
+    std::unique_ptr<SessaoDeclaracao> sessao_;
 };
 
 }  // namespace tavro::teste

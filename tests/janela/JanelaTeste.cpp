@@ -9,9 +9,10 @@ namespace tavro::teste {
 void JanelaTeste::cria(bool depuracao) {
     janela.reset();
     ambiente.pastaPrograma = pasta.caminho();
+    ambiente.pastaArquivos = pasta.caminho();
     ambiente.modoDepuracao = depuracao;
     ambiente.versaoPrograma = QStringLiteral("1.1.0");
-    janela = std::make_unique<TfrmTavro>(ambiente, *declaracao);
+    janela = std::make_unique<TfrmTavro>(ambiente, declaracao.sessao());
 }
 
 void JanelaTeste::TearDown() {

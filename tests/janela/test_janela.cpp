@@ -107,7 +107,7 @@ TEST_F(JanelaTeste, JanelaVaziaSoComOsComandosDeSempre) {
 
 TEST_F(JanelaTeste, PeriodoIntermediarioEscondeOsValoresOrcados) {
     DeclaracaoTeste semestre(false);
-    TfrmTavro j(ambiente, *semestre);
+    TfrmTavro j(ambiente, semestre.sessao());
     EXPECT_FALSE(j.paginaDadosGerais()->edtReceitaOrcada()->isVisibleTo(&j));
     EXPECT_FALSE(j.paginaDadosGerais()->edtDespesaOrcada()->isVisibleTo(&j));
     EXPECT_EQ(j.lblPeriodo()->text(), QStringLiteral("     1º Semestre/2006"));
@@ -197,6 +197,7 @@ TEST_F(JanelaTeste, NovoEAbrirConfirmamODescarte) {
     int aberturas = 0;
     janela->ganchos().novaDeclaracao = [&] { ++novas; };
     janela->ganchos().abrirDeclaracao = [&] { ++aberturas; };
+    janela->ganchos().salvar = [] { return false; };  // a save that keeps the changes
     preenche();
     janela->acoes().actNovoArquivo->trigger();  // nothing to lose: no question
     EXPECT_EQ(novas, 1);
@@ -208,7 +209,7 @@ TEST_F(JanelaTeste, NovoEAbrirConfirmamODescarte) {
         .esperaPergunta(QStringLiteral("Deseja salvar as alterações realizadas?"), Resposta::Sim)
         .esperaPergunta(QStringLiteral("Deseja salvar as alterações realizadas?"), Resposta::Nao);
     janela->acoes().actAbrirArquivo->trigger();
-    janela->acoes().actNovoArquivo->trigger();  // no save installed: "Sim" keeps the data
+    janela->acoes().actNovoArquivo->trigger();  // the save failed: "Sim" keeps the data
     janela->acoes().actAbrirArquivo->trigger();
     EXPECT_EQ(novas, 1);
     EXPECT_EQ(aberturas, 1);

@@ -19,6 +19,17 @@ ModeloArvore::~ModeloArvore() {
     }
 }
 
+void ModeloArvore::vincula(TArvore& arvore) {
+    beginResetModel();
+    if (arvore_) {
+        arvore_->deixaDeObservar(observador_);
+    }
+    arvore_ = &arvore;
+    observador_ = arvore.observa([this](const EventoArvore& e) { evento(e); });
+    reconstroi();
+    endResetModel();
+}
+
 void ModeloArvore::evento(const EventoArvore& e) {
     switch (e.tipo) {
         case EventoArvore::Reconstruir:

@@ -24,6 +24,9 @@ public:
     explicit ModeloArvore(TArvore& arvore, QObject* pai = nullptr);
     ~ModeloArvore() override;
 
+    // Follows another tree from now on (the open declaration was replaced): one model reset.
+    void vincula(TArvore& arvore);
+
     QModelIndex index(int linha, int coluna, const QModelIndex& pai = {}) const override;
     QModelIndex parent(const QModelIndex& indice) const override;
     int rowCount(const QModelIndex& pai = {}) const override;

@@ -117,10 +117,15 @@ void TfrmPastaInfComp::atualiza() {
         // The value columns keep the table's width unless a heading needs more; the labels'
         // column takes its longest label.
         const QFontMetrics medida(g->font());
-        g->SetColWidths(0, std::max(LarguraMinimaRotulos, LarguraTextos(medida, *tab, 0)));
+        int larguraTotal = std::max(LarguraMinimaRotulos, LarguraTextos(medida, *tab, 0));
+        g->SetColWidths(0, larguraTotal);
         for (int c = 1; c < tab->colunas(); ++c) {
-            g->SetColWidths(c, std::max(tab->larguraColuna1, LarguraTextos(medida, *tab, c)));
+            const int largura = std::max(tab->larguraColuna1, LarguraTextos(medida, *tab, c));
+            g->SetColWidths(c, largura);
+            larguraTotal += largura;
         }
+        // A table wider than the page scrolls the page sideways instead of being cut.
+        g->setMinimumWidth(larguraTotal + 2 * g->frameWidth() + 2);
         for (int r = 0; r < tab->linhas(); ++r) {
             for (int c = 0; c < tab->colunas(); ++c) {
                 g->SetCells(c, r, tab->celulas.texto(c, r));

@@ -24,6 +24,10 @@ void EnterComoTab::instala(QWidget* raiz) {
 }
 
 void EnterComoTab::desvia(QWidget* campo, std::function<void()> destino) {
+    if (desvios_.find(campo) == desvios_.end()) {
+        // Pages are built anew for every declaration: a freed field's address may be reused.
+        connect(campo, &QObject::destroyed, this, [this](QObject* o) { desvios_.erase(o); });
+    }
     desvios_[campo] = std::move(destino);
 }
 

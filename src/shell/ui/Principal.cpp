@@ -1,8 +1,15 @@
 #include "shell/ui/Principal.h"
 
+#include "controls/NumberEdit.h"
+#include "controls/VariantGrid.h"
+#include "model/InfComplementares.h"
+#include "model/Pasta.h"
 #include "model/ui/ModeloArvore.h"
+#include "model/ui/PaginaDemonstrativo.h"
+#include "model/ui/PaginaIndireta.h"
+#include "model/ui/PaginaInstituicao.h"
+#include "model/ui/PastaInfComp.h"
 #include "shell/Log.h"
-#include "shell/MensagemUsuario.h"
 #include "shell/Plataforma.h"
 #include "shell/principal/DadosTeste.h"
 #include "shell/ui/AberturaExterna.h"
@@ -16,6 +23,7 @@
 #include "shell/ui/VisaoArvore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -31,15 +39,14 @@ namespace tavro {
 namespace {
 
 // A page that may be taller than the window scrolls instead of squeezing its fields.
-QWidget* ComRolagem(QWidget* pagina) {
+QScrollArea* ComRolagem() {
     auto* rolagem = new QScrollArea();
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidget(pagina);
     return rolagem;
 }
 
-// An empty frame another feature fills.
+// A page frame whose content is built by the window.
 QWidget* Moldura(const char* nome) {
     auto* moldura = new QWidget();
     moldura->setObjectName(QString::fromLatin1(nome));
@@ -48,21 +55,38 @@ QWidget* Moldura(const char* nome) {
     return moldura;
 }
 
+// Puts `conteudo` in the frame in place of what it held (freed at once: it may be bound to a
+// declaration that is about to go).
+template <typename T>
+T* TrocaConteudo(QWidget* moldura, T*& atual, T* conteudo) {
+    delete atual;
+    atual = conteudo;
+    moldura->layout()->addWidget(conteudo);
+    return conteudo;
+}
+
 QDate DataDoExecutavel() {
     return QFileInfo(CaminhoExecutavel()).lastModified().date();
 }
 
 }  // namespace
 
-TfrmTavro::TfrmTavro(const Ambiente& ambiente, Declaracao& declaracao, QWidget* parent)
-    : QMainWindow(parent), ambiente_(ambiente), declaracao_(declaracao) {
+TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget* parent)
+    : QMainWindow(parent), ambiente_(ambiente), sessao_(sessao) {
     setObjectName(QStringLiteral("frmTavro"));
+    ganchos_.salvar = [this] { return SalvaDados(); };
+    ganchos_.novaDeclaracao = [this] { NovaDeclaracao(); };
+    ganchos_.abrirDeclaracao = [this] { AbrirArquivo(); };
+    ganchos_.escolheArquivo = [this](TfrmSelecaoAcao::Modo modo) {
+        return escolheArquivoPadrao(modo);
+    };
     ganchos_.abreDocumento = AbreComProgramaPadrao;
     ganchos_.iniciaPrograma = IniciaProgramaDestacado;
 
     acoes_ = CriaAcoes(this);
     MontaMenus(*this, acoes_);
     rotuloPeriodo_ = MontaBarraFerramentas(*this, acoes_);
+    teclado_ = new EnterComoTab(this);
     montaAreaCentral();
 
     acoes_.mostraDepuracao(ambiente_.modoDepuracao);
@@ -76,15 +100,31 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, Declaracao& declaracao, QWidget* 
 
     defineTextos();
     conectaAcoes();
-    connect(&declaracao_, &Declaracao::mudou, this, &TfrmTavro::AtualizaEstadoAcoes);
+    connect(&sessao_, &SessaoDeclaracao::trocada, this, &TfrmTavro::trocaDeclaracao);
+    conexaoMudou_ =
+        connect(&declaracao(), &Declaracao::mudou, this, &TfrmTavro::AtualizaEstadoAcoes);
+    declaracao().demonstrativo().defineDicasLigadas(dicasLigadas_);
     carregaDaDeclaracao();
     resize(1024, 720);
 }
 
-TfrmTavro::~TfrmTavro() = default;
+TfrmTavro::~TfrmTavro() {
+    // The frames bound to the declaration go first: the declaration may be freed before the
+    // window's children otherwise would be.
+    disconnect(conexaoMudou_);
+    if (infComp_) {
+        infComp_->vincula(nullptr);
+    }
+    delete frmIndireta_;
+    delete frmInstituicao_;
+    delete frmDemonstrativo_;
+    frmIndireta_ = nullptr;
+    frmInstituicao_ = nullptr;
+    frmDemonstrativo_ = nullptr;
+}
 
 void TfrmTavro::montaAreaCentral() {
-    modelo_ = new ModeloArvore(declaracao_.arvore(), this);
+    modelo_ = new ModeloArvore(declaracao().arvore(), this);
     arvore_ = new VisaoArvore(*modelo_);
 
     auto* direita = new QWidget();
@@ -100,23 +140,31 @@ void TfrmTavro::montaAreaCentral() {
     cabecalho_->hide();
     caixa->addWidget(cabecalho_);
 
-    dadosGerais_ = new PaginaDadosGerais(declaracao_);
-    direta_ = new PaginaAdministracaoDireta(declaracao_);
-    limites_ = new PaginaLimites(declaracao_);
+    rolagemDadosGerais_ = ComRolagem();
+    rolagemDireta_ = ComRolagem();
+    rolagemLimites_ = ComRolagem();
     indireta_ = Moldura("pagIndireta");
     instituicao_ = Moldura("pagInstituicao");
     planilha_ = Moldura("pagPlanilha");
     demonstrativo_ = Moldura("pagDemonstrativo");
 
+    pilhaPlanilha_ = new QStackedWidget(planilha_);
+    pilhaPlanilha_->setObjectName(QStringLiteral("pilhaPlanilha"));
+    semPlanilha_ = new QWidget(pilhaPlanilha_);
+    infComp_ = new TfrmPastaInfComp(pilhaPlanilha_);
+    pilhaPlanilha_->addWidget(semPlanilha_);
+    pilhaPlanilha_->addWidget(infComp_);
+    planilha_->layout()->addWidget(pilhaPlanilha_);
+
     // In the order of Pagina.
     paginas_ = new QStackedWidget(direita);
-    paginas_->addWidget(ComRolagem(dadosGerais_));
-    paginas_->addWidget(ComRolagem(direta_));
+    paginas_->addWidget(rolagemDadosGerais_);
+    paginas_->addWidget(rolagemDireta_);
     paginas_->addWidget(indireta_);
     paginas_->addWidget(instituicao_);
     paginas_->addWidget(planilha_);
     paginas_->addWidget(demonstrativo_);
-    paginas_->addWidget(ComRolagem(limites_));
+    paginas_->addWidget(rolagemLimites_);
     caixa->addWidget(paginas_, 1);
 
     auto* divisor = new QSplitter(Qt::Horizontal, this);
@@ -128,32 +176,82 @@ void TfrmTavro::montaAreaCentral() {
     divisor->setSizes({265, 760});
     setCentralWidget(divisor);
 
-    // Inputs start white with tab stops; the choosers wait for the new-declaration flow.
-    for (QWidget* p : {static_cast<QWidget*>(dadosGerais_), static_cast<QWidget*>(direta_),
-                       static_cast<QWidget*>(limites_)}) {
-        HabilitaControles(p, true);
-    }
-    for (QComboBox* seletor : {dadosGerais_->cbxUF(), dadosGerais_->cbxMunicipio()}) {
-        seletor->setEnabled(false);
-        AjustaCorCampo(seletor);
-    }
-
-    teclado_ = new EnterComoTab(this);
-    teclado_->instala(dadosGerais_);
-    teclado_->instala(direta_);
-    teclado_->instala(limites_);
-    dadosGerais_->instalaTeclado(*teclado_);
+    montaPaginasDeclaracao();
 
     connect(arvore_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TfrmTavro::selecaoMudou);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] {
         AtualizaEstadoAcoes();
+        mostraNodo(nullptr);
         Q_EMIT nodoSelecionado(nullptr);
     });
 }
 
+void TfrmTavro::montaPaginasDeclaracao() {
+    Declaracao& d = declaracao();
+
+    // The general-data, direct-administration and limits pages write into the declaration's
+    // general data: new ones for a new declaration (QScrollArea frees the previous page).
+    dadosGerais_ = new PaginaDadosGerais(d);
+    direta_ = new PaginaAdministracaoDireta(d);
+    limites_ = new PaginaLimites(d);
+    rolagemDadosGerais_->setWidget(dadosGerais_);
+    rolagemDireta_->setWidget(direta_);
+    rolagemLimites_->setWidget(limites_);
+    dadosGerais_->defineTextos(RotulosDosTotais(periodo_));
+
+    // Inputs start white with tab stops; the choosers stay locked until "Novo" opens them.
+    for (QWidget* p : {static_cast<QWidget*>(dadosGerais_), static_cast<QWidget*>(direta_),
+                       static_cast<QWidget*>(limites_)}) {
+        HabilitaControles(p, true);
+        teclado_->instala(p);
+    }
+    for (QComboBox* seletor : {dadosGerais_->cbxUF(), dadosGerais_->cbxMunicipio()}) {
+        seletor->setEnabled(false);
+        AjustaCorCampo(seletor);
+    }
+    dadosGerais_->instalaTeclado(*teclado_);
+    // The user's choice only (activated), never the window filling or clearing the lists.
+    connect(dadosGerais_->cbxUF(), &QComboBox::activated, this,
+            [this](int i) { EscolheUF(dadosGerais_->cbxUF()->itemData(i).toInt()); });
+    connect(dadosGerais_->cbxMunicipio(), &QComboBox::activated, this,
+            [this](int i) { EscolheMunicipio(dadosGerais_->cbxMunicipio()->itemData(i).toInt()); });
+
+    // The institution pages and the demonstrative work on the declaration's lists.
+    TrocaConteudo(indireta_, frmIndireta_, new TfrmPaginaIndireta(d.contextoInstituicoes()));
+    TrocaConteudo(instituicao_, frmInstituicao_,
+                  new TfrmPaginaInstituicao(d.contextoInstituicoes()));
+    TrocaConteudo(demonstrativo_, frmDemonstrativo_,
+                  new TfrmDemonstrativoFuncao(d.demonstrativo()));
+    frmIndireta_->defineFonte(fonteInstituicoes_);
+    frmInstituicao_->defineFonte(fonteInstituicoes_);
+    connect(frmIndireta_, &TfrmPaginaIndireta::irPara, this, &TfrmTavro::vaiParaNodo);
+    connect(frmIndireta_, &TfrmPaginaIndireta::alterado, this, &TfrmTavro::AtualizaEstadoAcoes);
+    connect(frmInstituicao_, &TfrmPaginaInstituicao::alterado, this,
+            &TfrmTavro::AtualizaEstadoAcoes);
+    d.demonstrativo().defineDicasLigadas(dicasLigadas_);
+
+    // The new widgets have not seen any enabled state yet.
+    estadoAplicado_ = false;
+}
+
+void TfrmTavro::trocaDeclaracao() {
+    // Let go of the previous declaration while it is still alive (it is freed once the
+    // session's signal returns).
+    disconnect(conexaoMudou_);
+    infComp_->vincula(nullptr);
+    pilhaPlanilha_->setCurrentWidget(semPlanilha_);
+    montaPaginasDeclaracao();
+    modelo_->vincula(declaracao().arvore());
+
+    conexaoMudou_ =
+        connect(&declaracao(), &Declaracao::mudou, this, &TfrmTavro::AtualizaEstadoAcoes);
+    carregaDaDeclaracao();
+    Q_EMIT declaracaoTrocada();
+}
+
 void TfrmTavro::defineTextos() {
-    const Metadados& md = declaracao_.metadados();
+    const Metadados& md = sessao_.metadados();
     periodo_ = {md.ano, md.periodo, md.descricaoPeriodo, md.ultimoPeriodoAno};
     tituloAplicacao_ = TituloAplicacao(periodo_);
     setWindowTitle(TituloJanela(periodo_, ambiente_.versaoPrograma, DataDoExecutavel()));
@@ -180,18 +278,35 @@ void TfrmTavro::conectaAcoes() {
         AtualizaEstadoAcoes();
     });
     connect(a.actManualInstrucoes, &QAction::triggered, this, [this] {
-        AbreManual(ambiente_.pastaPrograma, declaracao_.ano(), ganchos_.abreDocumento);
+        AbreManual(ambiente_.pastaPrograma, declaracao().ano(), ganchos_.abreDocumento);
     });
     connect(a.actSobre, &QAction::triggered, this, &TfrmTavro::mostraSobre);
     connect(a.actSair, &QAction::triggered, this, &QWidget::close);
     connect(a.actAtualizaTavro, &QAction::triggered, this, [this] {
-        if (ExecutaAtualizacao(declaracao_, ambiente_.pastaPrograma, ganchos_.iniciaPrograma)) {
+        if (ExecutaAtualizacao(declaracao(), ambiente_.pastaPrograma, ganchos_.iniciaPrograma)) {
             close();
         }
     });
     connect(a.actInicializaDadosTeste, &QAction::triggered, this, &TfrmTavro::inicializaDadosTeste);
-    connect(a.dicasHabilitar, &QAction::triggered, this, [this] { dicasLigadas_ = true; });
-    connect(a.dicasDesabilitar, &QAction::triggered, this, [this] { dicasLigadas_ = false; });
+    connect(a.actMostraConsolidada, &QAction::triggered, this, &TfrmTavro::mostraConsolidadas);
+    connect(a.actMostraIndicadores, &QAction::triggered, this, [this] {
+        if (ganchos_.mostraIndicadores) {
+            ganchos_.mostraIndicadores();
+        }
+    });
+    connect(a.dicasHabilitar, &QAction::triggered, this, [this] { defineDicasLigadas(true); });
+    connect(a.dicasDesabilitar, &QAction::triggered, this, [this] { defineDicasLigadas(false); });
+}
+
+void TfrmTavro::defineDicasLigadas(bool ligadas) {
+    dicasLigadas_ = ligadas;
+    declaracao().demonstrativo().defineDicasLigadas(ligadas);
+}
+
+void TfrmTavro::defineFonteInstituicoes(FonteDadosInstituicao* fonte) {
+    fonteInstituicoes_ = fonte;
+    frmIndireta_->defineFonte(fonte);
+    frmInstituicao_->defineFonte(fonte);
 }
 
 int TfrmTavro::posicaoSelecionada() const {
@@ -204,7 +319,7 @@ QWidget* TfrmTavro::pagina(Pagina p) const {
 
 void TfrmTavro::AtualizaEstadoAcoes() {
     const EstadoAcoes anterior = estado_;
-    estado_ = CalculaEstadoAcoes(declaracao_, posicaoSelecionada());
+    estado_ = CalculaEstadoAcoes(declaracao(), posicaoSelecionada());
     acoes_.aplica(estado_);
     arvore_->setEnabled(estado_.arvore);
     // Recolouring every field costs little, but only a real change should touch them.
@@ -215,14 +330,15 @@ void TfrmTavro::AtualizaEstadoAcoes() {
         limites_->habilitaJustificativa(estado_.justificativa);
     }
     estadoAplicado_ = true;
-    const DadosGerais& g = declaracao_.gerais();
+    const DadosGerais& g = declaracao().gerais();
     cabecalho_->setText(TextoCabecalho(g.nomeUF, g.nomeMunicipio));
     cabecalho_->setVisible(estado_.cabecalho);
     paginas_->setCurrentWidget(pagina(estado_.pagina));
 }
 
 bool TfrmTavro::ConfirmaDescarte() {
-    const bool confirmado = tavro::ConfirmaDescarte(declaracao_, ganchos_.salvar);
+    confirmaEdicaoPendente();
+    const bool confirmado = tavro::ConfirmaDescarte(declaracao(), ganchos_.salvar);
     AtualizaEstadoAcoes();
     return confirmado;
 }
@@ -234,30 +350,85 @@ void TfrmTavro::carregaDaDeclaracao() {
     AtualizaEstadoAcoes();
 }
 
+void TfrmTavro::confirmaEdicaoPendente() {
+    frmDemonstrativo_->confirmaEdicao();
+    if (infComp_->pasta() != nullptr) {
+        for (int t = 1; t <= TInfComplementares::QuantidadeTabelas; ++t) {
+            infComp_->grade(t)->confirmaEdicao();
+        }
+    }
+    // A money field takes the typed value when it loses the focus.
+    QWidget* foco = QApplication::focusWidget();
+    if (qobject_cast<TNumberEdit*>(foco) != nullptr && isAncestorOf(foco)) {
+        foco->clearFocus();
+    }
+}
+
 void TfrmTavro::selecaoMudou(const QModelIndex& atual, const QModelIndex& anterior) {
-    TArvore& arvore = declaracao_.arvore();
+    TArvore& arvore = declaracao().arvore();
     if (TNodo* saindo = arvore.nodo(modelo_->posicao(anterior))) {
+        confirmaEdicaoPendente();
         Q_EMIT saindoDoNodo(saindo);
     }
     AtualizaEstadoAcoes();
     TNodo* nodo = arvore.nodo(modelo_->posicao(atual));
+    mostraNodo(nodo);
     Q_EMIT nodoSelecionado(nodo);
-    if (nodo != nullptr && nodo->tipo() == NodoDemonstrativo && dicasLigadas_) {
-        mostraAvisoDemonstrativo();
+}
+
+void TfrmTavro::mostraNodo(TNodo* nodo) {
+    const int tipo = nodo != nullptr ? nodo->tipo() : 0;
+    if (tipo != NodoPasta) {
+        mostraPlanilha(nullptr);
+    }
+    frmInstituicao_->vincula(tipo == NodoInstituicao ? static_cast<TInstituicao*>(nodo) : nullptr);
+    switch (tipo) {
+        case NodoAdministracaoIndireta:
+            frmIndireta_->atualiza();
+            break;
+        case NodoPasta:
+            mostraPlanilha(nodo->comoPasta());
+            break;
+        case NodoDemonstrativo:
+            // Recomputed from the folders each time; then the advisory while hints are on.
+            frmDemonstrativo_->mostra(declaracao().arvore());
+            break;
+        default:
+            break;
     }
 }
 
-void TfrmTavro::mostraAvisoDemonstrativo() {
-    // A new notice each time, so "Sempre exibir este aviso" does not carry over.
-    TMensagemUsuario aviso(ambiente_.modoDepuracao);
-    aviso.texto = AvisoDemonstrativoFuncao;
-    aviso.ExibeMensagem();
+void TfrmTavro::mostraPlanilha(TPasta* pasta) {
+    if (pasta != nullptr && pasta->tipoPasta() == QLatin1String("I")) {
+        infComp_->vincula(pasta);
+        pilhaPlanilha_->setCurrentWidget(infComp_);
+        return;
+    }
+    infComp_->vincula(nullptr);
+    pilhaPlanilha_->setCurrentWidget(semPlanilha_);
+}
+
+void TfrmTavro::vaiParaNodo(const TNodo* nodo) {
+    const int posicao = declaracao().arvore().posicao(nodo);
+    const QModelIndex raiz = modelo_->indicePosicao(0);
+    for (int i = 0; i < modelo_->rowCount(raiz); ++i) {
+        arvore_->recolheTudo(modelo_->index(i, 0, raiz));
+    }
+    arvore_->selecionaPosicao(posicao);
+    arvore_->expand(modelo_->indicePosicao(posicao));
+}
+
+void TfrmTavro::mostraConsolidadas() {
+    TArvore& a = declaracao().arvore();
+    a.defineMostraConsolidadas(!a.mostraConsolidadas());
+    arvore_->expand(modelo_->indicePosicao(0));
+    arvore_->selecionaPosicao(a.quantidade() - 2);
 }
 
 void TfrmTavro::inicializaDadosTeste() {
-    InicializaDadosTeste(declaracao_.gerais());
+    InicializaDadosTeste(declaracao().gerais());
     carregaDaDeclaracao();
-    declaracao_.marcaAlteracao();
+    declaracao().marcaAlteracao();
 }
 
 void TfrmTavro::mostraSobre() {
@@ -266,7 +437,8 @@ void TfrmTavro::mostraSobre() {
 }
 
 void TfrmTavro::closeEvent(QCloseEvent* evento) {
-    if (!ConfirmaEncerramento(declaracao_, ganchos_.salvar)) {
+    confirmaEdicaoPendente();
+    if (!ConfirmaEncerramento(declaracao(), ganchos_.salvar)) {
         AtualizaEstadoAcoes();
         evento->ignore();
         return;

@@ -2,17 +2,23 @@
 // The main window: menus and tool bar with every command, the folder tree on the left, the
 // header strip and one page at a time on the right.
 //
-// It binds to the open declaration (Declaracao), never the other way round: field edits are
-// written into the declaration's general data and mark it changed; carregaDaDeclaracao() shows
-// what the declaration holds (after a new declaration or an opened file); every change the
+// It binds to the open declaration, never the other way round. The declaration belongs to the
+// run's SessaoDeclaracao: "Novo" and a successful open swap in a new Declaracao, and the window
+// binds again to it (the tree model follows the new tree, every page bound to the declaration
+// is built anew, the fields show the new values, the enabled states are recomputed). Field
+// edits are written into the declaration's general data and mark it changed; every change the
 // declaration reports recomputes the enabled states (AtualizaEstadoAcoes, whose rules live in
 // shell/principal/EstadoAcoes.h).
 //
-// The work of most commands belongs to other features: they install the hooks below or connect
-// to the actions (acoes()), and put their frames in the empty pages (paginaIndireta(), ...).
-// While no save is installed, "Salvar dados" saves nothing, so the save prompts keep asking.
+// The declaration flows of the window (opening screen, new declaration with the state and
+// municipality choosers, open, save) are in PrincipalDeclaracao.cpp and installed as the
+// default hooks; tests and later features may replace any hook. Work of other features
+// (spreadsheet frame, calculated values) connects to the actions (acoes()), to the signals
+// below, and fills the remaining hooks.
 
 #include "declaration/Declaracao.h"
+#include "declaration/SessaoDeclaracao.h"
+#include "declaration/ui/SelecaoAcao.h"
 #include "shell/Ambiente.h"
 #include "shell/principal/Ajuda.h"
 #include "shell/principal/Atualizador.h"
@@ -26,38 +32,57 @@
 #include <functional>
 
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 
 namespace tavro {
 
 class EnterComoTab;
+class FonteDadosInstituicao;
 class ModeloArvore;
 class PaginaAdministracaoDireta;
 class PaginaDadosGerais;
 class PaginaLimites;
+class TfrmDemonstrativoFuncao;
+class TfrmPaginaIndireta;
+class TfrmPaginaInstituicao;
+class TfrmPastaInfComp;
 class TNodo;
+class TPasta;
 class VisaoArvore;
 
 class TfrmTavro : public QMainWindow {
     Q_OBJECT
 public:
-    // Installed by the features that do the work; an empty hook does nothing.
+    // What the file list returned: the action and, for Abrir, the chosen file.
+    struct EscolhaArquivo {
+        TfrmSelecaoAcao::Acao acao = TfrmSelecaoAcao::Acao::Cancelada;
+        QString caminho;
+    };
+
+    // The window installs its own flows in the first four; an empty hook does nothing.
     struct Ganchos {
         // "Salvar dados": saves the declaration; a successful save clears DadosAlterados.
         FuncaoSalvar salvar;
         // "Novo" and "Abrir arquivo de dados", run once the user agreed to leave the open one.
         std::function<void()> novaDeclaracao;
         std::function<void()> abrirDeclaracao;
+        // The file list (opening screen in mode Abertura, open-only list in SomenteAbrir).
+        std::function<EscolhaArquivo(TfrmSelecaoAcao::Modo)> escolheArquivo;
+        // "DEBUG: Mostra indicadores": computes and shows the calculated values.
+        std::function<void()> mostraIndicadores;
         // The desktop: opening the manual and starting the updater (replaced in tests).
         AbreDocumento abreDocumento;
         IniciaPrograma iniciaPrograma;
     };
 
-    TfrmTavro(const Ambiente& ambiente, Declaracao& declaracao, QWidget* parent = nullptr);
+    TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget* parent = nullptr);
     ~TfrmTavro() override;
 
     const Ambiente& ambiente() const { return ambiente_; }
-    Declaracao& declaracao() const { return declaracao_; }
+    SessaoDeclaracao& sessao() const { return sessao_; }
+    // The current declaration; another object after "Novo" or an open (declaracaoTrocada).
+    Declaracao& declaracao() const { return sessao_.atual(); }
     Ganchos& ganchos() { return ganchos_; }
     AcoesPrincipal& acoes() { return acoes_; }
     const EstadoAcoes& estado() const { return estado_; }
@@ -68,14 +93,42 @@ public:
     bool ConfirmaDescarte();
     // Shows the declaration's general data in every field.
     void carregaDaDeclaracao();
+    // Commits what is being typed: the demonstrative's and the supplementary tables' open cell
+    // editors, and the money field that has the focus (it takes its value when it loses it).
+    void confirmaEdicaoPendente();
+
+    // The declaration flows (the default hooks).
+    // The opening screen, run once after the window is first shown: the file list in mode
+    // Abertura until a new declaration is started, a file opens, or the list is cancelled (the
+    // window then stays empty).
+    void TelaInicial();
+    // Starts an empty declaration and opens the state chooser.
+    void NovaDeclaracao();
+    // The open-only file list, again after every refused file, until a file opens or the list
+    // is cancelled.
+    void AbrirArquivo();
+    // Opens `caminho`; on success the window shows it ready for work. False when refused
+    // (the open declaration is untouched).
+    bool AbreArquivo(const QString& caminho);
+    // Saves with the status text and the final message of "Salvar dados".
+    bool SalvaDados();
+    // The state chooser's choice (COD_UF, 0 for none): loads its municipalities.
+    void EscolheUF(int codigoUF);
+    // The municipality chooser's choice (COD_MUNI): the questions, then the tree.
+    void EscolheMunicipio(int codigoMunicipio);
 
     // "TAVRO Municipal - <period>": the title of the program's message boxes.
     const QString& tituloAplicacao() const { return tituloAplicacao_; }
     const PeriodoDeclaracao& periodo() const { return periodo_; }
 
-    // Filling hints (the "Exibir" menu): off from the start in debug mode.
+    // Filling hints (the "Exibir" menu): off from the start, and after each open, in debug
+    // mode. The demonstrative's advisory follows them.
     bool dicasLigadas() const { return dicasLigadas_; }
-    void defineDicasLigadas(bool ligadas) { dicasLigadas_ = ligadas; }
+    void defineDicasLigadas(bool ligadas);
+
+    // Where the institution pages ask for an institution's data (the dialog while null; a
+    // script in tests). Kept across declaration swaps. Not owned.
+    void defineFonteInstituicoes(FonteDadosInstituicao* fonte);
 
     VisaoArvore* trvArvore() const { return arvore_; }
     ModeloArvore* modeloArvore() const { return modelo_; }
@@ -87,11 +140,21 @@ public:
     PaginaDadosGerais* paginaDadosGerais() const { return dadosGerais_; }
     PaginaAdministracaoDireta* paginaAdministracaoDireta() const { return direta_; }
     PaginaLimites* paginaLimites() const { return limites_; }
-    // Empty frames (with a vertical layout) for the features that fill them.
+    // The page frames (each with a vertical layout) of the other node kinds.
     QWidget* paginaIndireta() const { return indireta_; }
     QWidget* paginaInstituicao() const { return instituicao_; }
     QWidget* paginaPlanilha() const { return planilha_; }
     QWidget* paginaDemonstrativo() const { return demonstrativo_; }
+    // Their contents, built anew for every declaration.
+    TfrmPaginaIndireta* frmIndireta() const { return frmIndireta_; }
+    TfrmPaginaInstituicao* frmInstituicao() const { return frmInstituicao_; }
+    TfrmDemonstrativoFuncao* frmDemonstrativo() const { return frmDemonstrativo_; }
+    // The spreadsheet page holds one frame at a time (pilhaPlanilha): the supplementary tables
+    // of a kind "I" folder, or, for the other kinds, a placeholder until the spreadsheet frame
+    // is added there.
+    QStackedWidget* pilhaPlanilha() const { return pilhaPlanilha_; }
+    TfrmPastaInfComp* frmPastaInfComp() const { return infComp_; }
+    QWidget* semPlanilha() const { return semPlanilha_; }
     EnterComoTab& teclado() const { return *teclado_; }
 
 Q_SIGNALS:
@@ -99,21 +162,36 @@ Q_SIGNALS:
     void saindoDoNodo(TNodo* nodo);
     // `nodo` (null for none) is selected and its page shown.
     void nodoSelecionado(TNodo* nodo);
+    // A new declaration replaced the previous one and the window is bound to it.
+    void declaracaoTrocada();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     void montaAreaCentral();
+    // (Re)builds every page bound to the current declaration.
+    void montaPaginasDeclaracao();
     void defineTextos();
     void conectaAcoes();
+    void trocaDeclaracao();
     void selecaoMudou(const QModelIndex& atual, const QModelIndex& anterior);
-    void mostraAvisoDemonstrativo();
+    void mostraNodo(TNodo* nodo);
+    void mostraPlanilha(TPasta* pasta);
+    void vaiParaNodo(const TNodo* nodo);
+    void mostraConsolidadas();
     void inicializaDadosTeste();
     void mostraSobre();
+    // After a municipality was chosen or a file opened: the choosers locked, the first tabs,
+    // nodes 0 and 1 expanded, node 0 selected, the revenue responsible's name focused.
+    void prontaParaTrabalho();
+    void travaSeletores();
+    void limpaSeletores();
+    EscolhaArquivo escolheArquivoPadrao(TfrmSelecaoAcao::Modo modo);
 
     const Ambiente& ambiente_;
-    Declaracao& declaracao_;
+    SessaoDeclaracao& sessao_;
+    QMetaObject::Connection conexaoMudou_;
     Ganchos ganchos_;
     AcoesPrincipal acoes_;
     EstadoAcoes estado_;
@@ -121,12 +199,16 @@ private:
     PeriodoDeclaracao periodo_;
     QString tituloAplicacao_;
     bool dicasLigadas_ = true;
+    FonteDadosInstituicao* fonteInstituicoes_ = nullptr;
 
     QLabel* rotuloPeriodo_ = nullptr;
     ModeloArvore* modelo_ = nullptr;
     VisaoArvore* arvore_ = nullptr;
     QLabel* cabecalho_ = nullptr;
     QStackedWidget* paginas_ = nullptr;
+    QScrollArea* rolagemDadosGerais_ = nullptr;
+    QScrollArea* rolagemDireta_ = nullptr;
+    QScrollArea* rolagemLimites_ = nullptr;
     PaginaDadosGerais* dadosGerais_ = nullptr;
     PaginaAdministracaoDireta* direta_ = nullptr;
     QWidget* indireta_ = nullptr;
@@ -134,6 +216,12 @@ private:
     QWidget* planilha_ = nullptr;
     QWidget* demonstrativo_ = nullptr;
     PaginaLimites* limites_ = nullptr;
+    TfrmPaginaIndireta* frmIndireta_ = nullptr;
+    TfrmPaginaInstituicao* frmInstituicao_ = nullptr;
+    TfrmDemonstrativoFuncao* frmDemonstrativo_ = nullptr;
+    QStackedWidget* pilhaPlanilha_ = nullptr;
+    QWidget* semPlanilha_ = nullptr;
+    TfrmPastaInfComp* infComp_ = nullptr;
     EnterComoTab* teclado_ = nullptr;
 };
 

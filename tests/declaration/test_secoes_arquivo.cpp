@@ -1,0 +1,231 @@
+// The parts of the declaration file that belong to institutions, supplementary tables and the
+// demonstrative, and the municipality's reference data, through a save and an open.
+
+#include "declaration/MetadadosCompletos.h"
+
+#include "declaration/ArquivoDeclaracao.h"
+#include "declaration/FluxoDeclaracao.h"
+#include "declaration/Municipios.h"
+#include "model/InfComplementares.h"
+#include "model/Pasta.h"
+#include "shell/Numeros.h"
+
+#include "support/InteracaoRoteirizada.h"
+#include "support/PastaTeste.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using teste::InteracaoRoteirizada;
+using teste::PastaTeste;
+
+namespace {
+
+using D = TDemonstrativoFuncao;
+
+struct Cenario {
+    PastaTeste pasta;
+    QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
+    QString arquivos = pasta.caminho(QStringLiteral("Arquivos_2006/"));
+    std::unique_ptr<Metadados> metadados;
+    std::unique_ptr<Declaracao> declaracao;
+
+    explicit Cenario(bool comIndireta = true) {
+        QDir().mkpath(trabalho);
+        QDir().mkpath(arquivos);
+        metadados = teste::MetadadosCompletos(trabalho);
+        declaracao = std::make_unique<Declaracao>(*metadados);
+        Declaracao& d = *declaracao;
+        EXPECT_TRUE(CarregaMunicipios(d, 52));
+        EXPECT_TRUE(DefineMunicipio(d, 520110));
+        d.gerais().usaIndireta = comIndireta;
+        d.gerais().balancoConsolidado = !comIndireta;
+        ConstroiArvore(d, comIndireta);
+    }
+
+    TInstituicao* instituicao(const QString& nome, int codigo) {
+        auto i = std::make_unique<TInstituicao>(nome);
+        i->defineCodigo(codigo);
+        i->defineCnpj(QStringLiteral("11222333000181"));
+        i->defineResponsavel(QStringLiteral("Resp. ") + nome);
+        i->defineTelefone(QStringLiteral("6233334444"));
+        i->defineEmail(QStringLiteral("inst@exemplo.gov.br"));
+        return InsereInstituicao(declaracao->contextoInstituicoes(), std::move(i));
+    }
+
+    QString salva() {
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao, QStringLiteral("Arquivo salvo corretamente."));
+        declaracao->marcaAlteracao();
+        EXPECT_TRUE(SalvaDeclaracao(*declaracao, arquivos, QStringLiteral("Salvando"),
+                                    QStringLiteral("Arquivo salvo corretamente.")));
+        return arquivos + QStringLiteral("M520110.xml");
+    }
+
+    std::unique_ptr<Declaracao> abre(const QString& caminho) {
+        std::unique_ptr<Declaracao> aberta;
+        InteracaoRoteirizada ui;
+        EXPECT_TRUE(AbreDeclaracao(aberta, *metadados, caminho, arquivos));
+        return aberta;
+    }
+};
+
+// The first folder with that code after `depoisDe`.
+TPasta* Pasta(Declaracao& d, int codigo, int depoisDe = 0) {
+    TArvore& a = d.arvore();
+    for (int p = depoisDe; p < a.quantidade(); ++p) {
+        if (TPasta* pasta = a.pasta(p); pasta != nullptr && pasta->codigo() == codigo) {
+            pasta->carrega();
+            return pasta;
+        }
+    }
+    return nullptr;
+}
+
+QString SemData(const QByteArray& documento) {
+    return QString::fromUtf8(documento).remove(
+        QRegularExpression(QStringLiteral("<Data>[^<]*</Data>")));
+}
+
+}  // namespace
+
+TEST(SecoesDeclaracao, InstituicoesSuasPastasEInformacoesComplementaresVoltamDoArquivo) {
+    Cenario c;
+    Declaracao& d = *c.declaracao;
+    TInstituicao* escola = c.instituicao(QStringLiteral("Fundação Escola"), 2);
+    TInstituicao* creche = c.instituicao(QStringLiteral("Autarquia Creche"), 5);
+    creche->defineTipoInstituicao(QStringLiteral("D"));
+    // The same folder code in the two institutions holds different amounts.
+    const int posEscola = d.arvore().posicao(escola);
+    const int posCreche = d.arvore().posicao(creche);
+    Pasta(d, 11, posEscola)->defineCelula(1, 2, QStringLiteral("100,25"), true);
+    Pasta(d, 11, posCreche)->defineCelula(1, 2, QStringLiteral("50"), true);
+    // Supplementary tables: the direct class F folder (tables 4 and 6 exist) and an
+    // institution's class P folder (table 3 has one data row: Val_Repa_MDE has no cell).
+    TPasta* fundef = Pasta(d, 7);
+    fundef->defineTextoInfComp(1, 2, 1, QStringLiteral("1234,5"));
+    fundef->defineTextoInfComp(3, 1, 2, QStringLiteral("7"));
+    fundef->defineTextoInfComp(4, 2, 1, QStringLiteral("99"));
+    fundef->defineTextoInfComp(6, 1, 1, QStringLiteral("3"));
+    Pasta(d, 14, posCreche)->defineTextoInfComp(2, 1, 4, QStringLiteral("8,1"));
+
+    const QString caminho = c.salva();
+    const QByteArray primeiro = PastaTeste::Le(caminho);
+    const QString xml = QString::fromUtf8(primeiro);
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<Instituicao><Nivel>2</Nivel><Codigo>5</Codigo><Nome>Autarquia Creche</Nome>"
+        "<CNPJ>11222333000181</CNPJ><Responsavel>Resp. Autarquia Creche</Responsavel>"
+        "<Telefone>6233334444</Telefone><Email>inst@exemplo.gov.br</Email>"
+        "<Direta_Indireta>D</Direta_Indireta>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Cod_Inst>5</Cod_Inst><Nom_Inst>Autarquia Creche")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<Val_Rest_Insc_Com_Disp/><Val_Rest_Insc_Sem_Disp>1234,5</Val_Rest_Insc_Sem_Disp>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<Val_Repa_Rpps/><Val_Repa_MDE>7</Val_Repa_MDE><Val_Recu_Acum_Fund_Exer_Ante/>"
+        "<Val_Recu_Acum_Fund>99</Val_Recu_Acum_Fund><Val_Comp_Rest_Paga/>"
+        "<Val_Desp_FUNDEF_Exer_Ante>3</Val_Desp_FUNDEF_Exer_Ante>")));
+
+    const auto aberta = c.abre(caminho);
+    ASSERT_TRUE(aberta);
+    const TListaInstituicao& lista = aberta->instituicoes();
+    ASSERT_EQ(lista.quantidade(), 2);
+    const TInstituicao* e = lista.instituicao(0);
+    const TInstituicao* k = lista.instituicao(1);
+    EXPECT_EQ(e->nome(), QStringLiteral("Fundação Escola"));
+    EXPECT_EQ(e->codigo(), 2);
+    EXPECT_EQ(k->codigo(), 5);
+    EXPECT_EQ(k->cnpj(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(k->responsavel(), QStringLiteral("Resp. Autarquia Creche"));
+    EXPECT_EQ(k->telefone(), QStringLiteral("6233334444"));
+    EXPECT_EQ(k->email(), QStringLiteral("inst@exemplo.gov.br"));
+    EXPECT_TRUE(k->direta());
+    // A new institution after reading gets the next code.
+    EXPECT_EQ(lista.proximoCodigo(), 6);
+    Declaracao& a = *aberta;
+    EXPECT_EQ(Pasta(a, 11, a.arvore().posicao(e))->celulaTexto(1, 2), QStringLiteral("100,25"));
+    EXPECT_EQ(Pasta(a, 11, a.arvore().posicao(k))->celulaTexto(1, 2), QStringLiteral("50"));
+    const TInfComplementares* lidas = Pasta(a, 7)->infComplementares();
+    EXPECT_EQ(lidas->texto(1, 2, 1), QStringLiteral("1234,5"));
+    EXPECT_EQ(lidas->texto(4, 2, 1), QStringLiteral("99"));
+    EXPECT_EQ(lidas->texto(6, 1, 1), QStringLiteral("3"));
+    EXPECT_TRUE(Pasta(a, 7)->temValores());
+    EXPECT_EQ(Pasta(a, 14, a.arvore().posicao(k))->infComplementares()->texto(2, 1, 4),
+              QStringLiteral("8,1"));
+    EXPECT_FALSE(a.dadosAlterados());
+
+    // Saving what was read gives the same bytes (apart from the date).
+    EXPECT_EQ(SemData(DocumentoDeclaracao(a)), SemData(primeiro));
+}
+
+TEST(SecoesDeclaracao, LinhasDoUsuarioDoDemonstrativoSeFecham) {
+    Cenario c(false);
+    Declaracao& d = *c.declaracao;
+    // An amount in the 366 folder: a computed line, recomputed on reading.
+    Pasta(d, 4)->defineCelula(1, 2, QStringLiteral("40"), true);
+    D& dem = d.demonstrativo();
+    ASSERT_TRUE(dem.editaCelula(0, 23, QStringLiteral("Outra A")));
+    ASSERT_TRUE(dem.editaCelula(1, 23, QStringLiteral("1,5")));
+    ASSERT_TRUE(dem.editaCelula(0, 25, QStringLiteral("Outra B")));
+    ASSERT_TRUE(dem.editaCelula(3, 30, QStringLiteral("2")));
+    const QString caminho = c.salva();
+    const QString xml = QString::fromUtf8(PastaTeste::Le(caminho));
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<Linha><Numero_Ordem>22</Numero_Ordem><Origem_Dado>U</Origem_Dado>"
+                       "<Subfuncao>Outra A</Subfuncao><Despesa_Empenhada>1,5</Despesa_Empenhada>"
+                       "<Despesa_Liquidada/><Despesa_Paga/></Linha>")))
+        << xml.toStdString();
+
+    // A computed line in the file is never read back: its figure comes from the folder.
+    QString adulterado = xml;
+    adulterado.replace(QStringLiteral("<Subfuncao>366 - Educação de Jovens e Adultos</Subfuncao>"
+                                      "<Despesa_Empenhada>40,00</Despesa_Empenhada>"),
+                       QStringLiteral("<Subfuncao>366 - Educação de Jovens e Adultos</Subfuncao>"
+                                      "<Despesa_Empenhada>999</Despesa_Empenhada>"));
+    ASSERT_NE(adulterado, xml);
+    PastaTeste outra;
+    const QString caminhoAdulterado =
+        outra.escreve(QStringLiteral("M520110.xml"), adulterado.toUtf8());
+
+    for (const QString& arquivo : {caminho, caminhoAdulterado}) {
+        const auto aberta = c.abre(arquivo);
+        ASSERT_TRUE(aberta);
+        const D& lido = aberta->demonstrativo();
+        EXPECT_EQ(lido.texto(0, 23), QStringLiteral("Outra A"));
+        EXPECT_EQ(lido.texto(1, 23), QStringLiteral("1,5"));
+        EXPECT_EQ(lido.texto(0, 24), QStringLiteral("Outra B"));
+        EXPECT_EQ(lido.texto(3, 25), QStringLiteral("2"));
+        EXPECT_EQ(lido.texto(0, 26), QString());
+        EXPECT_EQ(lido.valor(1, 16), 40.0);
+        EXPECT_EQ(lido.valor(1, D::LinhaTotal), 41.5);
+        EXPECT_EQ(lido.valor(3, D::LinhaTotal), 2.0);
+    }
+}
+
+TEST(SecoesDeclaracao, DadosDoMunicipioLidosAoAbrirEFaltaDaTabelaAvisada) {
+    Cenario c(false);
+    const QString caminho = c.salva();
+    const auto aberta = c.abre(caminho);
+    ASSERT_TRUE(aberta);
+    EXPECT_EQ(aberta->municipio().populacao, 325544.0);
+    EXPECT_EQ(aberta->municipio().matricula(361), 42000);
+
+    // Without the reference table's file the municipality is still chosen and built: the user
+    // is told, and the figures read as 0.
+    PastaTeste vazia;
+    auto m = teste::MetadadosCompletos(c.trabalho);
+    m->geral.cdsDadosMuni.vincula(vazia.caminho(QStringLiteral("Dados_Municipio.xml")));
+    Declaracao d(*m);
+    ASSERT_TRUE(CarregaMunicipios(d, 52));
+    InteracaoRoteirizada ui;
+    ui.esperaPergunta(QStringLiteral("Você selecionou o Município Anápolis (Goiás)"), Resposta::Sim)
+        .esperaPergunta(QStringLiteral("Já existe um arquivo"), Resposta::Sim)
+        .esperaPergunta(QStringLiteral("entidade de administração indireta"), Resposta::Nao)
+        .esperaMensagem(Icone::Erro, QStringLiteral("Dados_Municipio.xml"));
+    EXPECT_TRUE(EscolheMunicipio(d, 520110, c.arquivos));
+    EXPECT_GT(d.arvore().quantidade(), 0);
+    EXPECT_EQ(d.municipio().populacao, 0.0);
+}

@@ -1,0 +1,504 @@
+// The main window's declaration flows end to end, offscreen: the opening screen, a new
+// declaration through the state and municipality choosers, save, open (and refusal), and the
+// pages of the institutions, the supplementary tables and the demonstrative, across
+// declaration swaps.
+
+#include "declaration/MetadadosCompletos.h"
+
+#include "controls/NumberEdit.h"
+#include "controls/VariantGrid.h"
+#include "model/InfComplementares.h"
+#include "model/Pasta.h"
+#include "model/ui/ModeloArvore.h"
+#include "model/ui/PaginaDemonstrativo.h"
+#include "model/ui/PaginaIndireta.h"
+#include "model/ui/PaginaInstituicao.h"
+#include "model/ui/PastaInfComp.h"
+#include "shell/ui/PaginaDadosGerais.h"
+#include "shell/ui/PainelResponsavel.h"
+#include "shell/ui/Principal.h"
+#include "shell/ui/VisaoArvore.h"
+
+#include "support/InteracaoRoteirizada.h"
+#include "support/PastaTeste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+using Modo = TfrmSelecaoAcao::Modo;
+using Acao = TfrmSelecaoAcao::Acao;
+
+const QString PerguntaPreencher = QStringLiteral("Você selecionou o Município");
+const QString PerguntaExiste = QStringLiteral("Já existe um arquivo referente a esse município");
+const QString PerguntaIndireta =
+    QStringLiteral("O seu município tem entidade de administração indireta");
+const QString PerguntaConsolida = QStringLiteral("O balanço que será utilizado");
+const QString InformacaoConsolidada = QStringLiteral("As informações fornecidas deverão estar");
+const QString Salvo = QStringLiteral("Arquivo salvo corretamente.");
+
+QStringList Itens(QComboBox* c) {
+    QStringList textos;
+    for (int i = 0; i < c->count(); ++i) {
+        textos << c->itemText(i);
+    }
+    return textos;
+}
+
+QStringList Habilitadas(const AcoesPrincipal& a) {
+    QStringList nomes;
+    for (QAction* acao :
+         {a.actNovoArquivo, a.actAbrirArquivo, a.actSalvarDados, a.actIncorporarDados,
+          a.actVerificarDados, a.actExportarDados, a.actImportarDadosVeska, a.actTransmitirDados,
+          a.actManualInstrucoes, a.actSobre, a.actSair, a.mnuCartas, a.relQuadroResumo}) {
+        if (acao->isEnabled()) {
+            nomes << (acao->objectName().isEmpty() ? acao->text() : acao->objectName());
+        }
+    }
+    return nomes;
+}
+
+// Answers every request for institution data with the next name (none left: cancel).
+class FonteNomes : public FonteDadosInstituicao {
+public:
+    std::deque<QString> nomes;
+    int pedidos = 0;
+    std::unique_ptr<TInstituicao> pedeDados(const QString&, const TInstituicao*) override {
+        ++pedidos;
+        if (nomes.empty()) {
+            return nullptr;
+        }
+        auto i = std::make_unique<TInstituicao>(nomes.front());
+        i->defineCnpj(QStringLiteral("11222333000181"));
+        nomes.pop_front();
+        return i;
+    }
+};
+
+class FluxosJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(trabalho);
+        QDir().mkpath(arquivos);
+        metadados = MetadadosCompletos(trabalho);
+        ambiente.pastaPrograma = pasta.caminho();
+        ambiente.pastaArquivos = arquivos;
+        ambiente.versaoPrograma = QStringLiteral("1.1.0");
+        criaJanela();
+    }
+
+    void TearDown() override {
+        if (janela) {
+            declaracao().defineDadosAlterados(false);  // nothing left to ask
+        }
+        janela.reset();
+        sessao.reset();
+    }
+
+    // A fresh run: a new session and window over the same files.
+    void criaJanela() {
+        if (janela) {
+            declaracao().defineDadosAlterados(false);
+        }
+        janela.reset();
+        sessao = std::make_unique<SessaoDeclaracao>(*metadados);
+        janela = std::make_unique<TfrmTavro>(ambiente, *sessao);
+        janela->ganchos().escolheArquivo = [this](Modo modo) {
+            modos.push_back(modo);
+            TfrmTavro::EscolhaArquivo e;
+            if (!escolhas.empty()) {
+                e = escolhas.front();
+                escolhas.pop_front();
+            }
+            return e;
+        };
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+
+    Declaracao& declaracao() { return janela->declaracao(); }
+    PaginaDadosGerais* gerais() { return janela->paginaDadosGerais(); }
+
+    void listaDevolve(Acao acao, const QString& caminho = {}) {
+        TfrmTavro::EscolhaArquivo e;
+        e.acao = acao;
+        e.caminho = caminho;
+        escolhas.push_back(e);
+    }
+
+    // What the user does in a chooser: picks the entry with that text.
+    static void escolhe(QComboBox* seletor, const QString& texto) {
+        const int i = seletor->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        seletor->hidePopup();
+        seletor->setCurrentIndex(i);
+        Q_EMIT seletor->activated(i);
+    }
+
+    // "Novo", then the state and the municipality; the script answers the questions.
+    void novaDeclaracao(const QString& municipio, const QStringList& respostas) {
+        janela->acoes().actNovoArquivo->trigger();
+        escolhe(gerais()->cbxUF(), QStringLiteral("Goiás"));
+        InteracaoRoteirizada ui;
+        const QString perguntas[] = {PerguntaPreencher, PerguntaIndireta, PerguntaConsolida};
+        for (int i = 0; i < respostas.size(); ++i) {
+            ui.esperaPergunta(perguntas[i],
+                              respostas[i] == QLatin1String("S") ? Resposta::Sim : Resposta::Nao);
+            if (i == 2 && respostas[i] == QLatin1String("S")) {
+                ui.esperaMensagem(Icone::Informacao, InformacaoConsolidada);
+            }
+        }
+        escolhe(gerais()->cbxMunicipio(), municipio);
+    }
+
+    QString salva() {
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao, Salvo);
+        janela->acoes().actSalvarDados->trigger();
+        return arquivos + QStringLiteral("M%1.xml").arg(declaracao().gerais().codigoMunicipio);
+    }
+
+    TPasta* pasta_(int codigo, int depoisDe = 0) {
+        TArvore& a = declaracao().arvore();
+        for (int p = depoisDe; p < a.quantidade(); ++p) {
+            if (TPasta* x = a.pasta(p); x && x->codigo() == codigo) {
+                x->carrega();
+                return x;
+            }
+        }
+        return nullptr;
+    }
+
+    PastaTeste pasta;
+    QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
+    QString arquivos = pasta.caminho(QStringLiteral("Arquivos_2006/"));
+    std::unique_ptr<Metadados> metadados;
+    Ambiente ambiente;
+    std::unique_ptr<SessaoDeclaracao> sessao;
+    std::unique_ptr<TfrmTavro> janela;
+    std::deque<TfrmTavro::EscolhaArquivo> escolhas;
+    std::vector<Modo> modos;
+};
+
+}  // namespace
+
+TEST_F(FluxosJanela, NovaDeclaracaoPelosSeletoresComAsPerguntas) {
+    struct Caso {
+        QStringList respostas;  // fill?, indirect?, consolidated?
+        bool nodoIndireta;
+        bool consolidado;
+    } casos[] = {
+        {{QStringLiteral("S"), QStringLiteral("N")}, false, true},
+        {{QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S")}, false, true},
+        {{QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("N")}, true, false},
+    };
+    for (const Caso& c : casos) {
+        const std::string rotulo = c.respostas.join(QLatin1Char('/')).toStdString();
+        {
+            // The previous case left a declaration with changes: "Não" discards it.
+            InteracaoRoteirizada ui;
+            if (declaracao().dadosAlterados()) {
+                ui.esperaPergunta(PerguntaDescarte, Resposta::Nao);
+            }
+            janela->acoes().actNovoArquivo->trigger();
+        }
+        // Empty declaration: the state chooser lists the states by name and is open.
+        EXPECT_EQ(declaracao().arvore().quantidade(), 0);
+        EXPECT_TRUE(gerais()->cbxUF()->isEnabled());
+        EXPECT_EQ(Itens(gerais()->cbxUF()),
+                  (QStringList{QStringLiteral("Distrito Federal"), QStringLiteral("Goiás")}));
+        EXPECT_EQ(gerais()->cbxUF()->currentIndex(), -1);
+        EXPECT_FALSE(gerais()->cbxMunicipio()->isEnabled());
+        EXPECT_FALSE(gerais()->tabResponsaveis()->isEnabled());
+
+        escolhe(gerais()->cbxUF(), QStringLiteral("Goiás"));
+        EXPECT_EQ(Itens(gerais()->cbxMunicipio()),
+                  (QStringList{QStringLiteral("Anápolis"), QStringLiteral("Goiânia")}));
+        EXPECT_TRUE(gerais()->cbxMunicipio()->isEnabled());
+        EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
+        {
+            InteracaoRoteirizada ui;
+            ui.esperaPergunta(QStringLiteral("Você selecionou o Município Goiânia (Goiás).\r"
+                                             "Deseja preencher os dados desse município?"),
+                              Resposta::Sim);
+            ui.esperaPergunta(PerguntaIndireta,
+                              c.respostas[1] == QLatin1String("S") ? Resposta::Sim : Resposta::Nao);
+            if (c.respostas.size() > 2) {
+                ui.esperaPergunta(PerguntaConsolida, c.respostas[2] == QLatin1String("S")
+                                                         ? Resposta::Sim
+                                                         : Resposta::Nao);
+                if (c.respostas[2] == QLatin1String("S")) {
+                    ui.esperaMensagem(Icone::Informacao, InformacaoConsolidada);
+                }
+            }
+            escolhe(gerais()->cbxMunicipio(), QStringLiteral("Goiânia"));
+            EXPECT_EQ(ui.status(), QStringList{QStringLiteral("Inicializando planilhas...")});
+        }
+        const Declaracao& d = declaracao();
+        EXPECT_EQ(d.arvore().temNodoIndireta(), c.nodoIndireta) << rotulo;
+        EXPECT_EQ(d.gerais().balancoConsolidado, c.consolidado) << rotulo;
+        EXPECT_EQ(d.gerais().codigoMunicipio, 520870);
+        EXPECT_EQ(d.municipio().populacao, 1220412.0);  // the reference data were loaded
+        EXPECT_TRUE(d.dadosAlterados());
+        // Ready for work: choosers locked, responsible data open, node 0 selected.
+        EXPECT_FALSE(gerais()->cbxUF()->isEnabled());
+        EXPECT_FALSE(gerais()->cbxMunicipio()->isEnabled());
+        EXPECT_EQ(gerais()->cbxMunicipio()->currentText(), QStringLiteral("Goiânia"));
+        EXPECT_TRUE(gerais()->tabResponsaveis()->isEnabled());
+        EXPECT_TRUE(janela->acoes().actSalvarDados->isEnabled());
+        EXPECT_TRUE(janela->trvArvore()->isEnabled());
+        EXPECT_EQ(janela->posicaoSelecionada(), PosCompletaDadosGerais);
+        ModeloArvore* m = janela->modeloArvore();
+        EXPECT_TRUE(janela->trvArvore()->isExpanded(m->indicePosicao(0)));
+        EXPECT_TRUE(janela->trvArvore()->isExpanded(m->indicePosicao(1)));
+        EXPECT_EQ(QApplication::focusWidget(), gerais()->responsavelReceita()->edtNome());
+        janela->trvArvore()->selecionaPosicao(PosCompletaDireta);
+        EXPECT_EQ(janela->lblCabecalho()->text(), QStringLiteral("UF: Goiás   Município: Goiânia"));
+    }
+}
+
+TEST_F(FluxosJanela, RecusarOMunicipioLimpaOsSeletoresENadaECriado) {
+    // An existing file of the municipality adds the second question.
+    QFile(arquivos + QStringLiteral("M520110.xml")).open(QIODevice::WriteOnly);
+    struct Caso {
+        QStringList perguntas;
+        QList<Resposta> respostas;
+    } casos[] = {
+        {{PerguntaPreencher}, {Resposta::Nao}},
+        {{PerguntaPreencher, PerguntaExiste}, {Resposta::Sim, Resposta::Nao}},
+    };
+    for (const Caso& c : casos) {
+        janela->acoes().actNovoArquivo->trigger();
+        escolhe(gerais()->cbxUF(), QStringLiteral("Goiás"));
+        InteracaoRoteirizada ui;
+        for (int i = 0; i < c.perguntas.size(); ++i) {
+            ui.esperaPergunta(c.perguntas[i], c.respostas[i]);
+        }
+        escolhe(gerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
+        EXPECT_EQ(gerais()->cbxUF()->currentIndex(), -1);
+        EXPECT_TRUE(gerais()->cbxUF()->isEnabled());
+        EXPECT_EQ(gerais()->cbxMunicipio()->count(), 0);
+        EXPECT_FALSE(gerais()->cbxMunicipio()->isEnabled());
+        EXPECT_EQ(declaracao().arvore().quantidade(), 0);
+        EXPECT_FALSE(declaracao().gerais().municipioEscolhido());
+        EXPECT_FALSE(declaracao().dadosAlterados());
+        EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
+        EXPECT_FALSE(gerais()->tabResponsaveis()->isEnabled());
+    }
+
+    // A state without its municipality file: the box, and the municipality chooser stays shut.
+    InteracaoRoteirizada ui;
+    ui.esperaMensagem(Icone::Erro,
+                      QStringLiteral("Não foi possível encontrar o arquivo de munípios da UF "
+                                     "selecionada. Experimente reinstalar o sistema para "
+                                     "corrigir este erro."));
+    escolhe(gerais()->cbxUF(), QStringLiteral("Distrito Federal"));
+    EXPECT_FALSE(gerais()->cbxMunicipio()->isEnabled());
+    EXPECT_EQ(gerais()->cbxMunicipio()->count(), 0);
+}
+
+TEST_F(FluxosJanela, SalvarFecharEReabrirEncontraTudo) {
+    novaDeclaracao(QStringLiteral("Anápolis"), {QStringLiteral("S"), QStringLiteral("N")});
+    PainelResponsavel* receita = gerais()->responsavelReceita();
+    QTest::keyClicks(receita->edtNome(), QStringLiteral("Maria da Silva"));
+    TNumberEdit* realizada = gerais()->edtReceitaRealizada();
+    realizada->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(realizada, QStringLiteral("1234,56"));
+    pasta_(1)->defineCelula(1, 2, QStringLiteral("321,5"), true);  // Receitas, FUNDEF, RR
+    // Saved with the focus still in the money field: the field's value goes too.
+    const QString caminho = salva();
+    EXPECT_TRUE(QFile::exists(caminho));
+    EXPECT_FALSE(declaracao().dadosAlterados());
+    EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
+    EXPECT_EQ(declaracao().arquivoAtual(), caminho);
+
+    // Another run: the opening list offers the file, which opens.
+    criaJanela();
+    listaDevolve(Acao::Abrir, caminho);
+    janela->TelaInicial();
+    EXPECT_EQ(modos, std::vector<Modo>{TfrmSelecaoAcao::Abertura});
+    EXPECT_EQ(declaracao().arquivoAtual(), caminho);
+    EXPECT_FALSE(declaracao().dadosAlterados());
+    EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
+    EXPECT_EQ(gerais()->responsavelReceita()->edtNome()->text(), QStringLiteral("Maria da Silva"));
+    EXPECT_EQ(gerais()->edtReceitaRealizada()->Value(), 1234.56);
+    EXPECT_EQ(gerais()->cbxUF()->currentText(), QStringLiteral("Goiás"));
+    EXPECT_EQ(gerais()->cbxMunicipio()->currentText(), QStringLiteral("Anápolis"));
+    EXPECT_FALSE(gerais()->cbxUF()->isEnabled());
+    EXPECT_TRUE(gerais()->tabResponsaveis()->isEnabled());
+    EXPECT_EQ(pasta_(1)->celulaTexto(1, 2), QStringLiteral("321,5"));
+    EXPECT_EQ(janela->posicaoSelecionada(), PosCompletaDadosGerais);
+    janela->trvArvore()->selecionaPosicao(PosCompletaReceitas);
+    EXPECT_EQ(janela->lblCabecalho()->text(), QStringLiteral("UF: Goiás   Município: Anápolis"));
+    EXPECT_TRUE(janela->lblCabecalho()->isVisible());
+}
+
+TEST_F(FluxosJanela, ArquivoDeOutroPeriodoRecusadoSemMudarNada) {
+    novaDeclaracao(QStringLiteral("Anápolis"), {QStringLiteral("S"), QStringLiteral("N")});
+    QTest::keyClicks(gerais()->responsavelReceita()->edtNome(), QStringLiteral("Maria"));
+    const QString caminho = salva();
+    QByteArray doc = PastaTeste::Le(caminho);
+    doc.replace("<Num_Peri>6</Num_Peri>", "<Num_Peri>5</Num_Peri>");
+    doc.replace("Maria", "Outra");
+    PastaTeste outra;
+    const QString periodo5 = outra.escreve(QStringLiteral("M520110.xml"), doc);
+
+    Declaracao* antes = &declaracao();
+    QLineEdit* nome = gerais()->responsavelReceita()->edtNome();
+    listaDevolve(Acao::Abrir, periodo5);
+    listaDevolve(Acao::Cancelada);
+    InteracaoRoteirizada ui;
+    ui.esperaMensagem(Icone::Erro, QStringLiteral("Você está tentando abrir um arquivo do TAVRO "
+                                                  "2006/5."));
+    janela->acoes().actAbrirArquivo->trigger();
+    // Refused: the list came back (and was cancelled); the window shows what it showed.
+    EXPECT_EQ(modos,
+              (std::vector<Modo>{TfrmSelecaoAcao::SomenteAbrir, TfrmSelecaoAcao::SomenteAbrir}));
+    EXPECT_EQ(&declaracao(), antes);
+    EXPECT_EQ(gerais()->responsavelReceita()->edtNome(), nome);
+    EXPECT_EQ(nome->text(), QStringLiteral("Maria"));
+    EXPECT_EQ(declaracao().gerais().responsavelReceita.nome, QStringLiteral("Maria"));
+    EXPECT_GT(declaracao().arvore().quantidade(), 0);
+    EXPECT_TRUE(janela->trvArvore()->isEnabled());
+}
+
+TEST_F(FluxosJanela, TelaInicialCanceladaDeixaAJanelaVazia) {
+    listaDevolve(Acao::Cancelada);
+    janela->TelaInicial();
+    EXPECT_EQ(Habilitadas(janela->acoes()),
+              (QStringList{QStringLiteral("actNovoArquivo"), QStringLiteral("actAbrirArquivo"),
+                           QStringLiteral("actManualInstrucoes"), QStringLiteral("actSobre"),
+                           QStringLiteral("actSair")}));
+    EXPECT_FALSE(janela->trvArvore()->isEnabled());
+    EXPECT_FALSE(gerais()->cbxUF()->isEnabled());
+
+    // "Criar novo arquivo" on the opening screen opens the state chooser.
+    listaDevolve(Acao::Nova);
+    janela->TelaInicial();
+    EXPECT_TRUE(gerais()->cbxUF()->isEnabled());
+    EXPECT_EQ(gerais()->cbxUF()->count(), 2);
+    EXPECT_EQ(modos.size(), 2u);
+}
+
+TEST_F(FluxosJanela, InstituicoesPelaPaginaDaAdministracaoIndireta) {
+    FonteNomes fonte;
+    fonte.nomes = {QStringLiteral("Fundação Escola")};
+    janela->defineFonteInstituicoes(&fonte);
+    novaDeclaracao(QStringLiteral("Anápolis"),
+                   {QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("N")});
+    salva();
+    ASSERT_FALSE(declaracao().dadosAlterados());
+
+    janela->trvArvore()->selecionaPosicao(PosCompletaIndireta);
+    EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::AdministracaoIndireta));
+    TfrmPaginaIndireta* indireta = janela->frmIndireta();
+    ASSERT_TRUE(indireta->isVisible());
+    EXPECT_FALSE(indireta->btnEditar->isEnabled());
+    {
+        InteracaoRoteirizada ui;
+        indireta->btnAdicionar->click();
+    }
+    ASSERT_EQ(declaracao().instituicoes().quantidade(), 1);
+    EXPECT_TRUE(declaracao().dadosAlterados());
+    EXPECT_TRUE(janela->acoes().actSalvarDados->isEnabled());
+    EXPECT_EQ(indireta->lista()->rowCount(), 1);
+    EXPECT_TRUE(indireta->btnEditar->isEnabled());
+    // The new institution is selected and shown on its page.
+    TInstituicao* escola = declaracao().instituicoes().instituicao(0);
+    EXPECT_EQ(janela->posicaoSelecionada(), declaracao().arvore().posicao(escola));
+    EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::Instituicao));
+    EXPECT_EQ(janela->frmInstituicao()->instituicao(), escola);
+    EXPECT_EQ(janela->frmInstituicao()->edtNome->text(), QStringLiteral("Fundação Escola"));
+
+    // Its supplementary folder shows its tables on the spreadsheet page; a data-entry folder
+    // the placeholder.
+    const int posInfComp = declaracao().arvore().posicao(pasta_(14, janela->posicaoSelecionada()));
+    janela->trvArvore()->selecionaPosicao(posInfComp);
+    EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::Planilha));
+    EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), janela->frmPastaInfComp());
+    EXPECT_EQ(janela->frmPastaInfComp()->pasta(), declaracao().arvore().pasta(posInfComp));
+    janela->trvArvore()->selecionaPosicao(PosCompletaReceitas);
+    EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), janela->semPlanilha());
+    EXPECT_EQ(janela->frmPastaInfComp()->pasta(), nullptr);
+
+    // A new declaration: new pages over the new (empty) list, still asking the same source.
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(PerguntaDescarte, Resposta::Nao);
+        janela->acoes().actNovoArquivo->trigger();
+    }
+    EXPECT_EQ(janela->frmIndireta()->lista()->rowCount(), 0);
+    EXPECT_EQ(janela->frmInstituicao()->instituicao(), nullptr);
+    fonte.nomes = {QStringLiteral("Autarquia")};
+    escolhe(gerais()->cbxUF(), QStringLiteral("Goiás"));
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(PerguntaPreencher, Resposta::Sim)
+            .esperaPergunta(PerguntaExiste, Resposta::Sim)
+            .esperaPergunta(PerguntaIndireta, Resposta::Sim)
+            .esperaPergunta(PerguntaConsolida, Resposta::Nao);
+        escolhe(gerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
+    }
+    janela->trvArvore()->selecionaPosicao(PosCompletaIndireta);
+    janela->frmIndireta()->btnAdicionar->click();
+    EXPECT_EQ(fonte.pedidos, 2);
+    ASSERT_EQ(declaracao().instituicoes().quantidade(), 1);
+    EXPECT_EQ(declaracao().instituicoes().instituicao(0)->nome(), QStringLiteral("Autarquia"));
+}
+
+TEST_F(FluxosJanela, EdicaoPendenteDoDemonstrativoConfirmadaAoSairEAoSalvar) {
+    novaDeclaracao(QStringLiteral("Anápolis"), {QStringLiteral("S"), QStringLiteral("N")});
+    const int posDemonstrativo = declaracao().arvore().posicaoDemonstrativo();
+    TVariantGrid* grade = janela->frmDemonstrativo()->ngrDespConsolSubfun;
+    auto digitaCelula = [&](int c, int r, const char* texto) {
+        grade->setFocus();
+        grade->SetCurrentCell(c, r);
+        QTest::keyClick(grade, texto[0]);  // opens the cell editor, which stays open
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grade);
+        QTest::keyClicks(editor, QString::fromLatin1(texto + 1));
+    };
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaAviso(QStringLiteral("O Demonstrativo da Função Educação"));
+        janela->trvArvore()->selecionaPosicao(posDemonstrativo);
+    }
+    EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::Demonstrativo));
+    digitaCelula(1, 30, "75");
+    janela->trvArvore()->selecionaPosicao(PosCompletaDireta);
+    EXPECT_EQ(declaracao().demonstrativo().texto(1, 30), QStringLiteral("75"));
+
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaAviso(QStringLiteral("O Demonstrativo da Função Educação"));
+        janela->trvArvore()->selecionaPosicao(posDemonstrativo);
+    }
+    digitaCelula(2, 31, "8");
+    const QString caminho = salva();
+    EXPECT_TRUE(QString::fromUtf8(PastaTeste::Le(caminho))
+                    .contains(QStringLiteral("<Despesa_Liquidada>8</Despesa_Liquidada>")));
+
+    // One advisory per selection, from the demonstrative page only; none with the hints off.
+    janela->acoes().dicasDesabilitar->trigger();
+    InteracaoRoteirizada semAviso;
+    janela->trvArvore()->selecionaPosicao(PosCompletaDireta);
+    janela->trvArvore()->selecionaPosicao(posDemonstrativo);
+}
