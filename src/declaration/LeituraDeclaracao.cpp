@@ -222,6 +222,8 @@ private:
         }
         const TListaItem& itens = p.itens();
         const TListaColuna& colunas = p.colunas();
+        // Every cell is written as an edit; the folder sums its parents once for all of them.
+        std::vector<TPasta::CelulaLida> celulas;
         for (pugi::xml_node item = valores.child("Item"); item; item = item.next_sibling("Item")) {
             const int codigoItem = InteiroFilho(item, "Cod_Item") + deslocamento_;
             const int r = itens.localizaPorCodigoItem(codigoItem);
@@ -231,10 +233,11 @@ private:
                  col && std::strcmp(col.name(), "Coluna") == 0; col = col.next_sibling()) {
                 const int c = colunas.localizaPorCodigo(InteiroFilho(col, "Cod_Colu"));
                 if (folha && c >= 0) {
-                    p.defineCelula(c, r, TextoDoArquivo(TextoFilho(col, "Valor")), true);
+                    celulas.push_back({c, r, TextoDoArquivo(TextoFilho(col, "Valor"))});
                 }
             }
         }
+        p.defineFolhasEmLote(celulas);
     }
 
     Declaracao& d_;

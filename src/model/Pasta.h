@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tavro {
 
@@ -102,6 +103,16 @@ public:
     // procedure as if typed (a blocked cell keeps its text); then the text becomes the cell's
     // previous value unless the edit refused it.
     void defineCelula(int c, int r, const QString& texto, bool comoEdicao);
+    // Many leaf cells written as typed edits, as a file read does: every cell, parent total and
+    // accumulator ends with the text the edits one by one would give (parents as exact sums),
+    // but each ancestor is summed once per column and the accumulators recomputed once.
+    // Cells (c, r) by position; rows with children and blocked cells are left as they are.
+    struct CelulaLida {
+        int c;
+        int r;
+        QString texto;
+    };
+    void defineFolhasEmLote(const std::vector<CelulaLida>& celulas);
     double celulaAcumulador(int c, int k) const;
     const QString& celulaAcumuladorTexto(int c, int k) const;
     // Writes both grids; never propagates.

@@ -3,6 +3,10 @@
 
 #include "model/Pasta.h"
 
+#include <optional>
+
+#include <QHash>
+
 #include "model/Arvore.h"
 #include "model/Centavos.h"
 #include "model/InfComplementares.h"
@@ -283,6 +287,123 @@ int TPasta::preencheSequencia(int primeiro) {
         }
     }
     return primeiro;
+}
+
+namespace {
+
+// Cents of a plain cell text ("-1234,5", "12", ""), read exactly as SomaDecimal reads its
+// operands; nothing for any other form, which then goes through the edits one by one.
+std::optional<std::int64_t> CentavosExatos(const QString& texto, QChar separador) {
+    std::int64_t inteiro = 0;
+    std::int64_t fracao = 0;
+    int casas = -1;
+    bool negativo = false;
+    int digitos = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar ch = texto.at(i);
+        if (i == 0 && ch == QLatin1Char('-')) {
+            negativo = true;
+        } else if (ch == separador && casas < 0) {
+            casas = 0;
+        } else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            const int d = ch.unicode() - '0';
+            if (casas < 0) {
+                if (++digitos > 15) {
+                    return std::nullopt;
+                }
+                inteiro = inteiro * 10 + d;
+            } else {
+                if (++casas > 2) {
+                    return std::nullopt;
+                }
+                fracao = fracao * 10 + d;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (casas == 1) {
+        fracao *= 10;
+    }
+    const std::int64_t total = inteiro * 100 + fracao;
+    return negativo ? -total : total;
+}
+
+}  // namespace
+
+void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
+    const ConvencoesLocais& conv = Convencoes();
+    const bool propaga = tipoPasta_ == QLatin1String("C") || tipoPasta_ == QLatin1String("E");
+    auto umAUm = [&] {
+        for (const CelulaLida& k : celulas) {
+            if (!itens_.temFilhos(k.r)) {
+                defineCelula(k.c, k.r, k.texto, true);
+            }
+        }
+    };
+    if (!propaga || conv.casasDecimaisMoeda != 2) {
+        umAUm();
+        return;
+    }
+    // Every text must be of the plain form the exact sums read; otherwise, one by one.
+    std::vector<QString> textos;
+    std::vector<std::int64_t> novos;
+    textos.reserve(celulas.size());
+    novos.reserve(celulas.size());
+    for (const CelulaLida& k : celulas) {
+        textos.push_back(SemMilhar(k.texto));
+        const auto v = CentavosExatos(textos.back(), conv.separadorDecimal);
+        if (!v) {
+            umAUm();
+            return;
+        }
+        novos.push_back(*v);
+    }
+    // Per grid cell of a parent row: the sum of the differences its leaves bring.
+    QHash<std::int64_t, std::int64_t> diferencas;
+    auto chave = [](int gc, int pos) {
+        return (static_cast<std::int64_t>(gc) << 32) | static_cast<std::uint32_t>(pos);
+    };
+    bool algum = false;
+    for (size_t i = 0; i < celulas.size(); ++i) {
+        const CelulaLida& k = celulas[i];
+        if (k.c < 0 || k.r < 0) {
+            continue;
+        }
+        const int gc = k.c + colunasFixas();
+        const int gr = k.r + 1;
+        if (!grade_.contem(gc, gr) || !linhaDeItem(gr) || !colunaDeDados(gc) ||
+            celulaInibida(gc, gr) || itens_.temFilhos(k.r)) {
+            continue;
+        }
+        const auto antigo = CentavosExatos(anterior_.celula(gc, gr), conv.separadorDecimal);
+        if (!antigo) {
+            umAUm();  // nothing written yet: the one-by-one path gives the same result
+            return;
+        }
+        escreveValor(gc, gr, textos[i]);
+        anterior_.celula(gc, gr) = textos[i];
+        algum = true;
+        const std::int64_t diferenca = novos[i] - *antigo;
+        for (int pai = itens_.posicaoPai(k.r); pai >= 0; pai = itens_.posicaoPai(pai)) {
+            diferencas[chave(gc, pai)] += diferenca;
+        }
+    }
+    for (auto it = diferencas.cbegin(); it != diferencas.cend(); ++it) {
+        const int gc = static_cast<int>(it.key() >> 32);
+        const int pos = static_cast<int>(it.key() & 0xffffffff);
+        const auto atual = CentavosExatos(grade_.celula(gc, pos + 1), conv.separadorDecimal);
+        const QString texto = TextoCentavos(atual.value_or(0) + it.value());
+        escreveValor(gc, pos + 1, texto);
+        anterior_.celula(gc, pos + 1) = texto;
+    }
+    if (algum) {
+        recalculaAcumuladores();
+        if (notificacao_) {
+            notificacao_(*this);
+        }
+    }
+    atualizaTemValores();
 }
 
 }  // namespace tavro

@@ -362,3 +362,46 @@ TEST(ColunasPasta, RepetidasSaoRecusadas) {
     EXPECT_TRUE(celulas.estaInibida(5, 3));
     EXPECT_FALSE(celulas.estaInibida(3, 5));
 }
+
+// Writing many leaves at once gives, cell for cell, what typing them one by one gives: parents,
+// previous values and accumulators. Folder 1 leaves: rows 3 and 4 (under 2, under 1, under 0),
+// 5, 6 and 7; item 5 (row 4) is blocked in column RO.
+TEST_F(PastaTeste, FolhasEmLoteComoEdicoesUmaAUma) {
+    const std::vector<TPasta::CelulaLida> celulas = {
+        {RR, 3, QStringLiteral("1.000,5")},
+        {RR, 4, QStringLiteral("-0,75")},
+        {0, 3, QStringLiteral("7")},
+        {RO, 4, QStringLiteral("99")},     // blocked: stays as it was
+        {RR, 1, QStringLiteral("5")},      // a parent row: left alone by both paths
+        {RR, 3, QStringLiteral("12,34")},  // the same cell twice: the last text wins
+        {RO, 3, QStringLiteral("0")},
+        {RR, 5, QStringLiteral("250")},
+    };
+    for (const bool planas : {true, false}) {
+        auto umAUm = carrega(1, QStringLiteral("E"));
+        auto lote = carrega(1, QStringLiteral("E"));
+        for (auto* p : {umAUm.get(), lote.get()}) {
+            p->defineCelula(RR, 4, QStringLiteral("3"), true);  // values already there before
+        }
+        std::vector<TPasta::CelulaLida> entrada = celulas;
+        if (!planas) {
+            entrada.push_back({0, 5, QStringLiteral("1,239")});  // more decimals: one by one
+        }
+        for (const auto& k : entrada) {
+            if (!umAUm->itens().temFilhos(k.r)) {
+                umAUm->defineCelula(k.c, k.r, k.texto, true);
+            }
+        }
+        lote->defineFolhasEmLote(entrada);
+        for (int r = 0; r < umAUm->grade().linhas(); ++r) {
+            for (int c = 0; c < umAUm->grade().colunas(); ++c) {
+                EXPECT_EQ(lote->grade().celula(c, r).toStdString(),
+                          umAUm->grade().celula(c, r).toStdString())
+                    << c << "," << r << " planas " << planas;
+                EXPECT_EQ(lote->gradeAnterior().celula(c, r), umAUm->gradeAnterior().celula(c, r))
+                    << c << "," << r;
+            }
+        }
+        EXPECT_EQ(lote->temValores(), umAUm->temValores());
+    }
+}
