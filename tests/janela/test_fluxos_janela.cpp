@@ -14,6 +14,7 @@
 #include "model/ui/PaginaIndireta.h"
 #include "model/ui/PaginaInstituicao.h"
 #include "model/ui/PastaInfComp.h"
+#include "model/ui/PastaPlanilha.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/PainelResponsavel.h"
 #include "shell/ui/Principal.h"
@@ -429,14 +430,16 @@ TEST_F(FluxosJanela, InstituicoesPelaPaginaDaAdministracaoIndireta) {
     EXPECT_EQ(janela->frmInstituicao()->edtNome->text(), QStringLiteral("Fundação Escola"));
 
     // Its supplementary folder shows its tables on the spreadsheet page; a data-entry folder
-    // the placeholder.
+    // its spreadsheet.
     const int posInfComp = declaracao().arvore().posicao(pasta_(14, janela->posicaoSelecionada()));
     janela->trvArvore()->selecionaPosicao(posInfComp);
     EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::Planilha));
     EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), janela->frmPastaInfComp());
     EXPECT_EQ(janela->frmPastaInfComp()->pasta(), declaracao().arvore().pasta(posInfComp));
     janela->trvArvore()->selecionaPosicao(PosCompletaReceitas);
-    EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), janela->semPlanilha());
+    EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), janela->frmPastaPlanilha());
+    EXPECT_EQ(janela->frmPastaPlanilha()->pasta(),
+              declaracao().arvore().pasta(PosCompletaReceitas));
     EXPECT_EQ(janela->frmPastaInfComp()->pasta(), nullptr);
 
     // A new declaration: new pages over the new (empty) list, still asking the same source.

@@ -1,7 +1,11 @@
 #include "shell/ui/Principal.h"
 
+#include "calc/FonteCalculoDeclaracao.h"
+#include "calc/Indicadores.h"
+#include "calc/ValoresCalculados.h"
 #include "controls/NumberEdit.h"
 #include "controls/VariantGrid.h"
+#include "model/AcoesPlanilhas.h"
 #include "model/InfComplementares.h"
 #include "model/Pasta.h"
 #include "model/ui/ModeloArvore.h"
@@ -9,6 +13,9 @@
 #include "model/ui/PaginaIndireta.h"
 #include "model/ui/PaginaInstituicao.h"
 #include "model/ui/PastaInfComp.h"
+#include "model/ui/PastaPlanilha.h"
+#include "model/ui/TelaItensArvore.h"
+#include "shell/InteracaoUsuario.h"
 #include "shell/Log.h"
 #include "shell/Plataforma.h"
 #include "shell/principal/DadosTeste.h"
@@ -80,6 +87,7 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     ganchos_.escolheArquivo = [this](TfrmSelecaoAcao::Modo modo) {
         return escolheArquivoPadrao(modo);
     };
+    ganchos_.mostraIndicadores = [this] { mostraIndicadoresDepuracao(); };
     ganchos_.abreDocumento = AbreComProgramaPadrao;
     ganchos_.iniciaPrograma = IniciaProgramaDestacado;
 
@@ -103,6 +111,7 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     connect(&sessao_, &SessaoDeclaracao::trocada, this, &TfrmTavro::trocaDeclaracao);
     conexaoMudou_ =
         connect(&declaracao(), &Declaracao::mudou, this, &TfrmTavro::AtualizaEstadoAcoes);
+    DefineDicasPreenchimento(declaracao().arvore(), dicasLigadas_);
     declaracao().demonstrativo().defineDicasLigadas(dicasLigadas_);
     carregaDaDeclaracao();
     resize(1024, 720);
@@ -114,6 +123,9 @@ TfrmTavro::~TfrmTavro() {
     disconnect(conexaoMudou_);
     if (infComp_) {
         infComp_->vincula(nullptr);
+    }
+    if (pastaPlanilha_) {
+        pastaPlanilha_->definePasta(nullptr);
     }
     delete frmIndireta_;
     delete frmInstituicao_;
@@ -152,9 +164,23 @@ void TfrmTavro::montaAreaCentral() {
     pilhaPlanilha_->setObjectName(QStringLiteral("pilhaPlanilha"));
     semPlanilha_ = new QWidget(pilhaPlanilha_);
     infComp_ = new TfrmPastaInfComp(pilhaPlanilha_);
+    pastaPlanilha_ = new TfrmPastaPlanilha(pilhaPlanilha_);
+    pastaPlanilha_->setObjectName(QStringLiteral("frmPastaPlanilha"));
+    itensArvore_ = new TfrmTelaItensArvore(pilhaPlanilha_);
+    itensArvore_->setObjectName(QStringLiteral("frmItensArvore"));
     pilhaPlanilha_->addWidget(semPlanilha_);
     pilhaPlanilha_->addWidget(infComp_);
+    pilhaPlanilha_->addWidget(pastaPlanilha_);
+    pilhaPlanilha_->addWidget(itensArvore_);
     planilha_->layout()->addWidget(pilhaPlanilha_);
+    // The frame outlives the declarations; the one open now is the one it changes.
+    connect(pastaPlanilha_, &TfrmPastaPlanilha::pastaAlterada, this,
+            [this](TPasta*) { declaracao().marcaAlteracao(); });
+    connect(itensArvore_, &TfrmTelaItensArvore::selecionaNodo, this, [this](TNodo* nodo) {
+        const int posicao = declaracao().arvore().posicao(nodo);
+        arvore_->selecionaPosicao(posicao);
+        arvore_->expand(modelo_->indicePosicao(posicao));
+    });
 
     // In the order of Pagina.
     paginas_ = new QStackedWidget(direita);
@@ -180,6 +206,7 @@ void TfrmTavro::montaAreaCentral() {
 
     connect(arvore_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TfrmTavro::selecaoMudou);
+    connect(arvore_, &QAbstractItemView::doubleClicked, this, &TfrmTavro::focaPagina);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] {
         AtualizaEstadoAcoes();
         mostraNodo(nullptr);
@@ -240,6 +267,8 @@ void TfrmTavro::trocaDeclaracao() {
     // session's signal returns).
     disconnect(conexaoMudou_);
     infComp_->vincula(nullptr);
+    pastaPlanilha_->definePasta(nullptr);
+    itensArvore_->esconde();
     pilhaPlanilha_->setCurrentWidget(semPlanilha_);
     montaPaginasDeclaracao();
     modelo_->vincula(declaracao().arvore());
@@ -296,11 +325,80 @@ void TfrmTavro::conectaAcoes() {
     });
     connect(a.dicasHabilitar, &QAction::triggered, this, [this] { defineDicasLigadas(true); });
     connect(a.dicasDesabilitar, &QAction::triggered, this, [this] { defineDicasLigadas(false); });
+    connect(a.colunaDescricaoHabilitar, &QAction::triggered, this,
+            [this] { defineNomesContas(true); });
+    connect(a.colunaDescricaoDesabilitar, &QAction::triggered, this,
+            [this] { defineNomesContas(false); });
+    connect(a.actPreenchePlan, &QAction::triggered, this, &TfrmTavro::preenchePlanilhaSelecionada);
+    connect(a.actLimpaPlan, &QAction::triggered, this, &TfrmTavro::limpaPlanilhaSelecionada);
 }
 
 void TfrmTavro::defineDicasLigadas(bool ligadas) {
     dicasLigadas_ = ligadas;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DefineDicasPreenchimento(declaracao().arvore(), ligadas);
     declaracao().demonstrativo().defineDicasLigadas(ligadas);
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmTavro::defineNomesContas(bool mostra) {
+    // The frame switches its own folder first (on screen) and then the others, busy cursor
+    // included; with no folder bound it only switches the others.
+    pastaPlanilha_->defineMostraNomesEmTodas(declaracao().arvore(), mostra);
+}
+
+TPasta* TfrmTavro::pastaSelecionada() const {
+    return declaracao().arvore().pasta(posicaoSelecionada());
+}
+
+void TfrmTavro::preenchePlanilhaSelecionada() {
+    confirmaEdicaoPendente();
+    if (PreencheAleatoriamente(declaracao().arvore(), pastaSelecionada()) == 0) {
+        return;
+    }
+    // The supplementary frame follows its tables by itself; the spreadsheet re-reads them.
+    pastaPlanilha_->atualizaValores();
+    declaracao().marcaAlteracao();
+}
+
+void TfrmTavro::limpaPlanilhaSelecionada() {
+    confirmaEdicaoPendente();
+    if (!LimpaPlanilhas(declaracao().arvore(), pastaSelecionada())) {
+        return;
+    }
+    pastaPlanilha_->atualizaValores();
+    declaracao().marcaAlteracao();
+}
+
+void TfrmTavro::mostraIndicadoresDepuracao() {
+    confirmaEdicaoPendente();
+    // Built on each call: every open or "Novo" brings another declaration object.
+    FonteCalculoDeclaracao fonte(declaracao());
+    auto valores = TValoresCalculados::Prepara(declaracao().arvore(), fonte);
+    const QString texto = TextoDepuracaoIndicadores(*valores);
+    // The consolidation rewrote the consolidated folders, one of which may be on screen.
+    pastaPlanilha_->atualizaValores();
+    Interacao().informacao(texto);
+}
+
+void TfrmTavro::focaPagina(const QModelIndex& indice) {
+    const int posicao = modelo_->posicao(indice);
+    TArvore& arvore = declaracao().arvore();
+    if (arvore.nodo(posicao) == nullptr || arvore.temFilhos(posicao)) {
+        return;
+    }
+    if (pilhaPlanilha_->currentWidget() == pastaPlanilha_ &&
+        paginas_->currentWidget() == planilha_) {
+        pastaPlanilha_->focaPlanilha();
+        return;
+    }
+    QWidget* pagina = paginas_->currentWidget();
+    for (QWidget* w : pagina->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(pagina) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TfrmTavro::defineFonteInstituicoes(FonteDadosInstituicao* fonte) {
@@ -352,6 +450,9 @@ void TfrmTavro::carregaDaDeclaracao() {
 
 void TfrmTavro::confirmaEdicaoPendente() {
     frmDemonstrativo_->confirmaEdicao();
+    if (pastaPlanilha_->pasta() != nullptr) {
+        pastaPlanilha_->planilha()->confirmaEdicao();
+    }
     if (infComp_->pasta() != nullptr) {
         for (int t = 1; t <= TInfComplementares::QuantidadeTabelas; ++t) {
             infComp_->grade(t)->confirmaEdicao();
@@ -399,12 +500,34 @@ void TfrmTavro::mostraNodo(TNodo* nodo) {
 }
 
 void TfrmTavro::mostraPlanilha(TPasta* pasta) {
+    // What the previous folder showed goes first (its pending edit was committed on leaving).
+    pastaPlanilha_->esconde();
+    itensArvore_->esconde();
+    TArvore& arvore = declaracao().arvore();
+    const int posicao = pasta != nullptr ? arvore.posicao(pasta) : -1;
+    if (pasta != nullptr && arvore.temFilhos(posicao)) {
+        // A folder that groups others lists them instead of showing its own spreadsheet.
+        infComp_->vincula(nullptr);
+        pastaPlanilha_->definePasta(nullptr);
+        pilhaPlanilha_->setCurrentWidget(itensArvore_);
+        itensArvore_->mostra(arvore, posicao);
+        return;
+    }
     if (pasta != nullptr && pasta->tipoPasta() == QLatin1String("I")) {
+        pastaPlanilha_->definePasta(nullptr);
         infComp_->vincula(pasta);
         pilhaPlanilha_->setCurrentWidget(infComp_);
         return;
     }
     infComp_->vincula(nullptr);
+    if (pasta != nullptr && pasta->ehPlanilha()) {
+        pilhaPlanilha_->setCurrentWidget(pastaPlanilha_);
+        pastaPlanilha_->definePasta(pasta);
+        // Shows itself only when the folder has rows and columns (an empty page otherwise).
+        pastaPlanilha_->mostra();
+        return;
+    }
+    pastaPlanilha_->definePasta(nullptr);
     pilhaPlanilha_->setCurrentWidget(semPlanilha_);
 }
 

@@ -47,6 +47,8 @@ class TfrmDemonstrativoFuncao;
 class TfrmPaginaIndireta;
 class TfrmPaginaInstituicao;
 class TfrmPastaInfComp;
+class TfrmPastaPlanilha;
+class TfrmTelaItensArvore;
 class TNodo;
 class TPasta;
 class VisaoArvore;
@@ -69,7 +71,8 @@ public:
         std::function<void()> abrirDeclaracao;
         // The file list (opening screen in mode Abertura, open-only list in SomenteAbrir).
         std::function<EscolhaArquivo(TfrmSelecaoAcao::Modo)> escolheArquivo;
-        // "DEBUG: Mostra indicadores": computes and shows the calculated values.
+        // "DEBUG: Mostra indicadores": computes the calculated values of the current
+        // declaration and shows the indicator table in an information box.
         std::function<void()> mostraIndicadores;
         // The desktop: opening the manual and starting the updater (replaced in tests).
         AbreDocumento abreDocumento;
@@ -122,7 +125,7 @@ public:
     const PeriodoDeclaracao& periodo() const { return periodo_; }
 
     // Filling hints (the "Exibir" menu): off from the start, and after each open, in debug
-    // mode. The demonstrative's advisory follows them.
+    // mode. The notices of every folder and the demonstrative's advisory follow them.
     bool dicasLigadas() const { return dicasLigadas_; }
     void defineDicasLigadas(bool ligadas);
 
@@ -149,11 +152,13 @@ public:
     TfrmPaginaIndireta* frmIndireta() const { return frmIndireta_; }
     TfrmPaginaInstituicao* frmInstituicao() const { return frmInstituicao_; }
     TfrmDemonstrativoFuncao* frmDemonstrativo() const { return frmDemonstrativo_; }
-    // The spreadsheet page holds one frame at a time (pilhaPlanilha): the supplementary tables
-    // of a kind "I" folder, or, for the other kinds, a placeholder until the spreadsheet frame
-    // is added there.
+    // The spreadsheet page holds one frame at a time (pilhaPlanilha): the spreadsheet of a
+    // folder of kind "C", "E" or "N" without children, the supplementary tables of a kind "I"
+    // folder, the list of children of a folder that groups others, or an empty placeholder.
     QStackedWidget* pilhaPlanilha() const { return pilhaPlanilha_; }
+    TfrmPastaPlanilha* frmPastaPlanilha() const { return pastaPlanilha_; }
     TfrmPastaInfComp* frmPastaInfComp() const { return infComp_; }
+    TfrmTelaItensArvore* frmItensArvore() const { return itensArvore_; }
     QWidget* semPlanilha() const { return semPlanilha_; }
     EnterComoTab& teclado() const { return *teclado_; }
 
@@ -180,6 +185,16 @@ private:
     void mostraPlanilha(TPasta* pasta);
     void vaiParaNodo(const TNodo* nodo);
     void mostraConsolidadas();
+    // A double click in the tree: a node without children sends the focus into its page.
+    void focaPagina(const QModelIndex& indice);
+    // The folder selected in the tree, null when the selection is not a folder.
+    TPasta* pastaSelecionada() const;
+    // "Coluna de descrição das contas" in every folder.
+    void defineNomesContas(bool mostra);
+    // The debug aids on the selected spreadsheet and the indicators box.
+    void preenchePlanilhaSelecionada();
+    void limpaPlanilhaSelecionada();
+    void mostraIndicadoresDepuracao();
     void inicializaDadosTeste();
     void mostraSobre();
     // After a municipality was chosen or a file opened: the choosers locked, the first tabs,
@@ -222,6 +237,8 @@ private:
     QStackedWidget* pilhaPlanilha_ = nullptr;
     QWidget* semPlanilha_ = nullptr;
     TfrmPastaInfComp* infComp_ = nullptr;
+    TfrmPastaPlanilha* pastaPlanilha_ = nullptr;
+    TfrmTelaItensArvore* itensArvore_ = nullptr;
     EnterComoTab* teclado_ = nullptr;
 };
 

@@ -1,0 +1,266 @@
+// The spreadsheet page of the main window, offscreen: which frame a folder shows, typing into
+// a spreadsheet, the list of a grouping folder's children, and the debug aids on spreadsheets.
+
+#include "declaration/MetadadosCompletos.h"
+
+#include "controls/VariantGrid.h"
+#include "model/AvisosPasta.h"
+#include "model/Pasta.h"
+#include "model/ui/ModeloArvore.h"
+#include "model/ui/PastaPlanilha.h"
+#include "model/ui/TelaItensArvore.h"
+#include "shell/ui/PaginaDadosGerais.h"
+#include "shell/ui/Principal.h"
+#include "shell/ui/VisaoArvore.h"
+
+#include "support/InteracaoRoteirizada.h"
+#include "support/PastaTeste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tavro;
+using namespace tavro::teste;
+
+namespace {
+
+// Folder positions of a declaration of Anápolis without the indirect node.
+constexpr int PosDespesasEducacao = 3;  // heading folder with children
+constexpr int Pos366 = 5;               // kind "E" leaf under 361
+
+class PlanilhasJanela : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(trabalho);
+        QDir().mkpath(arquivos);
+        metadados = MetadadosCompletos(trabalho);
+        ambiente.pastaPrograma = pasta.caminho();
+        ambiente.pastaArquivos = arquivos;
+        ambiente.versaoPrograma = QStringLiteral("1.1.0");
+        ambiente.modoDepuracao = true;
+        sessao = std::make_unique<SessaoDeclaracao>(*metadados);
+        janela = std::make_unique<TfrmTavro>(ambiente, *sessao);
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        novaDeclaracao();
+        declaracao().defineDadosAlterados(false);
+    }
+
+    void TearDown() override {
+        declaracao().defineDadosAlterados(false);  // nothing left to ask
+        janela.reset();
+        sessao.reset();
+    }
+
+    void novaDeclaracao() {
+        janela->acoes().actNovoArquivo->trigger();
+        escolhe(janela->paginaDadosGerais()->cbxUF(), QStringLiteral("Goiás"));
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(QStringLiteral("Você selecionou o Município"), Resposta::Sim)
+            .esperaPergunta(QStringLiteral("O seu município tem entidade de administração"),
+                            Resposta::Nao);
+        escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
+    }
+
+    static void escolhe(QComboBox* seletor, const QString& texto) {
+        const int i = seletor->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        seletor->setCurrentIndex(i);
+        Q_EMIT seletor->activated(i);
+    }
+
+    Declaracao& declaracao() { return janela->declaracao(); }
+    TPasta* pastaEm(int posicao) { return declaracao().arvore().pasta(posicao); }
+    void seleciona(int posicao) { janela->trvArvore()->selecionaPosicao(posicao); }
+
+    // Types `texto` into the grid cell (c, r) and commits it with Enter.
+    static void digita(TVariantGrid* grade, int c, int r, const QString& texto) {
+        grade->setFocus();
+        grade->SetCurrentCell(c, r);
+        QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grade);
+        QTest::keyClicks(editor, texto.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    PastaTeste pasta;
+    QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
+    QString arquivos = pasta.caminho(QStringLiteral("Arquivos_2006/"));
+    std::unique_ptr<Metadados> metadados;
+    Ambiente ambiente;
+    std::unique_ptr<SessaoDeclaracao> sessao;
+    std::unique_ptr<TfrmTavro> janela;
+};
+
+}  // namespace
+
+TEST_F(PlanilhasJanela, PastaFolhaMostraSuaPlanilhaEADigitacaoAlteraADeclaracao) {
+    TfrmPastaPlanilha* frame = janela->frmPastaPlanilha();
+    seleciona(PosCompletaReceitas);
+    TPasta* receitas = pastaEm(PosCompletaReceitas);
+    EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::Planilha));
+    EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), frame);
+    EXPECT_EQ(frame->pasta(), receitas);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->titulo()->text(), receitas->nomeExibicao());
+
+    // Item 3 (a leaf under item 2) in the first value column; the parent row follows.
+    digita(frame->planilha(), 1, 3, QStringLiteral("100"));
+    EXPECT_EQ(receitas->celula(0, 2), 100.0);
+    EXPECT_EQ(receitas->celula(0, 1), 100.0);
+    EXPECT_EQ(frame->planilha()->Cells(1, 2), receitas->celulaTexto(0, 1));
+    EXPECT_TRUE(declaracao().dadosAlterados());
+    EXPECT_TRUE(janela->acoes().actSalvarDados->isEnabled());
+
+    // A cell still being typed is committed when the selection leaves the folder.
+    declaracao().defineDadosAlterados(false);
+    TVariantGrid* grade = frame->planilha();
+    grade->setFocus();
+    grade->SetCurrentCell(1, 4);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    seleciona(PosCompletaDireta);
+    EXPECT_EQ(receitas->celula(0, 3), 7.0);
+    EXPECT_EQ(receitas->celula(0, 1), 107.0);
+    EXPECT_TRUE(declaracao().dadosAlterados());
+    EXPECT_FALSE(frame->isVisible());
+
+    // Another declaration: the frame lets go of the folder of the previous one.
+    seleciona(PosCompletaReceitas);
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(PerguntaDescarte, Resposta::Nao);
+        janela->acoes().actNovoArquivo->trigger();
+    }
+    EXPECT_EQ(frame->pasta(), nullptr);
+}
+
+TEST_F(PlanilhasJanela, PastaComFilhosListaOsFilhosEOEscolhidoESelecionado) {
+    seleciona(PosDespesasEducacao);
+    TfrmTelaItensArvore* itens = janela->frmItensArvore();
+    EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), itens);
+    EXPECT_EQ(janela->frmPastaPlanilha()->pasta(), nullptr);
+    // Its children: 361 (which has children itself) and "Outras Despesas".
+    ASSERT_EQ(itens->lista()->count(), 2);
+    EXPECT_EQ(itens->lista()->item(0)->text(), declaracao().arvore().nodo(4)->rotulo());
+
+    // 361 groups 366: its list again; choosing 366 there shows 366's spreadsheet.
+    Q_EMIT itens->lista()->itemDoubleClicked(itens->lista()->item(0));
+    EXPECT_EQ(janela->posicaoSelecionada(), PosCompletaEnsino);
+    EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), itens);
+    ASSERT_EQ(itens->lista()->count(), 1);
+    Q_EMIT itens->lista()->itemDoubleClicked(itens->lista()->item(0));
+    EXPECT_EQ(janela->posicaoSelecionada(), Pos366);
+    EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), janela->frmPastaPlanilha());
+    EXPECT_EQ(janela->frmPastaPlanilha()->pasta(), pastaEm(Pos366));
+
+    // A double click in the tree on a folder without children sends the focus to its grid.
+    const QModelIndex indice = janela->modeloArvore()->indicePosicao(Pos366);
+    Q_EMIT janela->trvArvore()->doubleClicked(indice);
+    EXPECT_EQ(QApplication::focusWidget(), janela->frmPastaPlanilha()->planilha());
+}
+
+TEST_F(PlanilhasJanela, DepuracaoLimpaAPlanilhaSelecionadaSoComSim) {
+    seleciona(PosCompletaReceitas);
+    TPasta* receitas = pastaEm(PosCompletaReceitas);
+    receitas->defineCelula(0, 2, QStringLiteral("50"), true);
+    declaracao().defineDadosAlterados(false);
+    janela->frmPastaPlanilha()->atualizaValores();
+    const QString pergunta = QStringLiteral("Deseja realmente apagar o conteúdo da planilha?");
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(pergunta, Resposta::Nao);
+        janela->acoes().actLimpaPlan->trigger();
+    }
+    EXPECT_EQ(receitas->celula(0, 1), 50.0);
+    EXPECT_FALSE(declaracao().dadosAlterados());
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(pergunta, Resposta::Sim);
+        janela->acoes().actLimpaPlan->trigger();
+    }
+    EXPECT_EQ(receitas->celula(0, 2), 0.0);
+    EXPECT_EQ(receitas->celula(0, 1), 0.0);
+    EXPECT_FALSE(receitas->temValores());
+    EXPECT_TRUE(declaracao().dadosAlterados());
+    // The grid on screen shows the cleared folder.
+    EXPECT_EQ(janela->frmPastaPlanilha()->planilha()->Cells(1, 3), receitas->celulaTexto(0, 2));
+}
+
+TEST_F(PlanilhasJanela, DepuracaoPreencheAPlanilhaSelecionada) {
+    seleciona(PosCompletaReceitas);
+    TPasta* receitas = pastaEm(PosCompletaReceitas);
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(QStringLiteral("Deseja realmente preencher randomicamente"),
+                          Resposta::Sim);
+        janela->acoes().actPreenchePlan->trigger();
+    }
+    EXPECT_TRUE(declaracao().dadosAlterados());
+    EXPECT_FALSE(receitas->celulaTexto(0, 2).isEmpty());
+    EXPECT_NEAR(receitas->celula(0, 1), receitas->celula(0, 2) + receitas->celula(0, 3), 0.001);
+    EXPECT_EQ(janela->frmPastaPlanilha()->planilha()->Cells(1, 3), receitas->celulaTexto(0, 2));
+}
+
+TEST_F(PlanilhasJanela, DepuracaoMostraIndicadoresDaDeclaracaoAtual) {
+    seleciona(PosCompletaReceitas);
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao, QStringLiteral("\n2.1 = "));
+        janela->acoes().actMostraIndicadores->trigger();
+    }
+    // The box changes nothing to save; after a new declaration it is computed over the new one.
+    EXPECT_FALSE(declaracao().dadosAlterados());
+    novaDeclaracao();
+    InteracaoRoteirizada ui;
+    ui.esperaMensagem(Icone::Informacao, QStringLiteral("1.1 = "));
+    janela->acoes().actMostraIndicadores->trigger();
+}
+
+TEST_F(PlanilhasJanela, DicasEColunaDeNomesEmTodasAsPlanilhas) {
+    seleciona(PosCompletaReceitas);
+    TfrmPastaPlanilha* frame = janela->frmPastaPlanilha();
+    const int colunas = frame->planilha()->ColCount();
+    janela->acoes().colunaDescricaoHabilitar->trigger();
+    EXPECT_EQ(frame->planilha()->ColCount(), colunas + 1);
+    EXPECT_TRUE(pastaEm(PosCompletaReceitas)->mostraNomes());
+    EXPECT_TRUE(pastaEm(Pos366)->mostraNomes());
+    janela->acoes().colunaDescricaoDesabilitar->trigger();
+    EXPECT_EQ(frame->planilha()->ColCount(), colunas);
+    EXPECT_FALSE(pastaEm(Pos366)->mostraNomes());
+
+    // The hints reach the four notices of every folder (and the demonstrative's advisory).
+    janela->acoes().dicasHabilitar->trigger();
+    EXPECT_TRUE(janela->dicasLigadas());
+    EXPECT_TRUE(pastaEm(Pos366)->avisos().despesaOrcada.sempreExibir);
+    EXPECT_TRUE(pastaEm(PosCompletaReceitas)->avisos().entrada.sempreExibir);
+    janela->acoes().dicasDesabilitar->trigger();
+    EXPECT_FALSE(pastaEm(Pos366)->avisos().despesaOrcada.sempreExibir);
+    EXPECT_FALSE(pastaEm(PosCompletaReceitas)->avisos().magisterio.sempreExibir);
+    EXPECT_FALSE(pastaEm(PosCompletaReceitas)->avisos().entrada.sempreExibir);
+}
+
+TEST_F(PlanilhasJanela, EmDepuracaoAbrirUmArquivoDesligaAsDicasDeTodasAsPlanilhas) {
+    janela->acoes().dicasHabilitar->trigger();
+    declaracao().marcaAlteracao();
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao, QStringLiteral("Arquivo salvo corretamente."));
+        janela->acoes().actSalvarDados->trigger();
+    }
+    const QString caminho = declaracao().arquivoAtual();
+    ASSERT_FALSE(caminho.isEmpty());
+    ASSERT_TRUE(janela->AbreArquivo(caminho));
+    EXPECT_FALSE(janela->dicasLigadas());
+    EXPECT_FALSE(pastaEm(PosCompletaReceitas)->avisos().entrada.sempreExibir);
+    EXPECT_FALSE(pastaEm(Pos366)->avisos().despesaOrcada.sempreExibir);
+}
