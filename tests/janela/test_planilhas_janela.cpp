@@ -264,3 +264,14 @@ TEST_F(PlanilhasJanela, EmDepuracaoAbrirUmArquivoDesligaAsDicasDeTodasAsPlanilha
     EXPECT_FALSE(pastaEm(PosCompletaReceitas)->avisos().entrada.sempreExibir);
     EXPECT_FALSE(pastaEm(Pos366)->avisos().despesaOrcada.sempreExibir);
 }
+
+TEST_F(PlanilhasJanela, EmDepuracaoUmaDeclaracaoNovaNasceSemDicas) {
+    ASSERT_FALSE(janela->dicasLigadas());
+    novaDeclaracao();
+    ASSERT_GT(declaracao().arvore().quantidade(), 2);
+    for (int p = 0; p < declaracao().arvore().quantidade(); ++p) {
+        if (TPasta* pasta = pastaEm(p)) {
+            EXPECT_FALSE(pasta->avisos().entrada.sempreExibir) << p;
+        }
+    }
+}

@@ -7,6 +7,7 @@
 
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
+#include "model/AcoesPlanilhas.h"
 #include "model/Metadados.h"
 #include "model/ui/ModeloArvore.h"
 #include "shell/Plataforma.h"
@@ -167,6 +168,8 @@ void TfrmTavro::EscolheMunicipio(int codigoMunicipio) {
 }
 
 void TfrmTavro::prontaParaTrabalho() {
+    // The new tree's folders follow the window's hints setting (off in debug mode).
+    DefineDicasPreenchimento(declaracao().arvore(), dicasLigadas_);
     travaSeletores();
     carregaDaDeclaracao();
     dadosGerais_->tabResponsaveis()->setCurrentIndex(0);
