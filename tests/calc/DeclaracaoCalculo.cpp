@@ -3,6 +3,8 @@
 #include "model/Pasta.h"
 #include "model/TabelaTexto.h"
 
+#include "support/TabelaTeste.h"
+
 #include <QStringList>
 
 #include <stdexcept>
@@ -115,10 +117,6 @@ bool EhDespesa(const Pasta& p) {
            QLatin1String(p.tipo) == QLatin1String("E");
 }
 
-void Define(Tabela& t, const QString& texto) {
-    t.defineDados(LeTabelaTexto(texto.toUtf8(), t.nome()));
-}
-
 QString Campos(const QString& linha) {
     return linha + QLatin1Char('\n');
 }
@@ -228,19 +226,19 @@ void PreencheMetadados(TdtmClassesCDS& md, const OpcoesDeclaracao& op) {
                                 .arg(p.codigo);
         }
     }
-    Define(md.cdsPasta, pastas);
-    Define(md.cdsPastaItem, itens);
-    Define(md.cdsPastaColuna, colunas);
-    Define(md.cdsPastaAcum, acumuladores);
-    Define(
+    teste::DefineTabela(md.cdsPasta, pastas);
+    teste::DefineTabela(md.cdsPastaItem, itens);
+    teste::DefineTabela(md.cdsPastaColuna, colunas);
+    teste::DefineTabela(md.cdsPastaAcum, acumuladores);
+    teste::DefineTabela(
         md.cdsPastaAcumForm,
         QStringLiteral("COD_ACUM:integer\tIDN_OPER:string:1\tCOD_ITEM:integer\tNUM_ORDE:integer\n"
                        "4\t+\t1\t1\n4\t+\t5\t2\n4\t+\t6\t3\n"
                        "5\t+\t1\t1\n5\t-\t2\t2\n5\t-\t3\t3\n"
                        "6\t+\t6\t1\n"));
-    Define(md.cdsPastaCelInib,
-           QStringLiteral("NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\t"
-                          "COD_ITEM:integer\tCOD_COLU:integer\n"));
+    teste::DefineTabela(md.cdsPastaCelInib,
+                        QStringLiteral("NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\t"
+                                       "COD_ITEM:integer\tCOD_COLU:integer\n"));
 }
 
 }  // namespace

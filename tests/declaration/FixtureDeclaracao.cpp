@@ -1,18 +1,11 @@
 #include "FixtureDeclaracao.h"
 
 #include "model/TabelaTexto.h"
+#include "support/TabelaTeste.h"
 
 #include <QFile>
 
 namespace tavro::teste {
-
-namespace {
-
-void Define(Tabela& t, const char* texto) {
-    t.defineDados(LeTabelaTexto(QByteArray(texto), t.nome()));
-}
-
-}  // namespace
 
 std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
     auto m = std::make_unique<Metadados>();
@@ -20,23 +13,24 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
     m->periodo = 6;
     m->classes.vincula(pastaTrabalho);
     m->geral.vincula(pastaTrabalho);
-    Define(m->classes.cdsPasta,
-           "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_EXIB:string:3\tCOD_SUBF:"
-           "string:3\tNOM_PAST:string:100\t"
-           "COD_GRUP:integer\tNUM_NIVE:integer\tNUM_ORDE:integer\tIDN_DESP_RECE:string:1\tIDN_DIRE_"
-           "INDI:string:1\t"
-           "IDN_TIPO_PAST:string:1\tIDN_CLAS:string:1\tNOM_ABRV:string:50\tDES_AVIS_ENTR:string:"
-           "2500\tIDN_EXIB_CODI:string:1\n"
-           "2006\t6\t1\t\t\tReceitas\t3\t2\t1\tR\tD\tE\t\t\t\tN\n"
-           "2006\t6\t2\t\t\tDespesas\t\\N\t2\t2\tD\tD\t\t\t\t\tN\n"
-           "2006\t6\t3\t361\t361\tEnsino Fundamental\t3\t3\t3\tD\tD\tE\tP\t\t\tS\n"
-           "2006\t6\t4\t96\t96\tOutros\t3\t3\t4\tD\tD\tE\tP\t\t\tS\n"
-           "2006\t6\t5\t\t\tInformações Complementares\t3\t3\t5\tD\tD\tI\tF\t\t\tN\n"
-           "2006\t6\t11\t\t\tReceitas\t3\t3\t1\tR\tI\tE\t\t\t\tN\n"
-           "2006\t6\t13\t361\t361\tEnsino Fundamental\t3\t3\t2\tD\tI\tE\tP\t\t\tS\n"
-           "2006\t6\t15\t\t\tInformações Complementares\t3\t3\t3\tD\tI\tI\tP\t\t\tN\n"
-           "2006\t6\t21\t\t\tReceita Consolidada\t\\N\t1\t1\tR\tA\tC\t\t\t\tN\n"
-           "2006\t6\t22\t\t\tDespesa Consolidada\t\\N\t1\t2\tD\tA\tC\t\t\t\tN\n");
+    DefineTabela(
+        m->classes.cdsPasta,
+        "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_EXIB:string:3\tCOD_SUBF:"
+        "string:3\tNOM_PAST:string:100\t"
+        "COD_GRUP:integer\tNUM_NIVE:integer\tNUM_ORDE:integer\tIDN_DESP_RECE:string:1\tIDN_DIRE_"
+        "INDI:string:1\t"
+        "IDN_TIPO_PAST:string:1\tIDN_CLAS:string:1\tNOM_ABRV:string:50\tDES_AVIS_ENTR:string:"
+        "2500\tIDN_EXIB_CODI:string:1\n"
+        "2006\t6\t1\t\t\tReceitas\t3\t2\t1\tR\tD\tE\t\t\t\tN\n"
+        "2006\t6\t2\t\t\tDespesas\t\\N\t2\t2\tD\tD\t\t\t\t\tN\n"
+        "2006\t6\t3\t361\t361\tEnsino Fundamental\t3\t3\t3\tD\tD\tE\tP\t\t\tS\n"
+        "2006\t6\t4\t96\t96\tOutros\t3\t3\t4\tD\tD\tE\tP\t\t\tS\n"
+        "2006\t6\t5\t\t\tInformações Complementares\t3\t3\t5\tD\tD\tI\tF\t\t\tN\n"
+        "2006\t6\t11\t\t\tReceitas\t3\t3\t1\tR\tI\tE\t\t\t\tN\n"
+        "2006\t6\t13\t361\t361\tEnsino Fundamental\t3\t3\t2\tD\tI\tE\tP\t\t\tS\n"
+        "2006\t6\t15\t\t\tInformações Complementares\t3\t3\t3\tD\tI\tI\tP\t\t\tN\n"
+        "2006\t6\t21\t\t\tReceita Consolidada\t\\N\t1\t1\tR\tA\tC\t\t\t\tN\n"
+        "2006\t6\t22\t\t\tDespesa Consolidada\t\\N\t1\t2\tD\tA\tC\t\t\t\tN\n");
     QByteArray itens =
         "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\tNUM_ORDE:"
         "integer\tCOD_ITEM_PAI:integer\t"
@@ -71,37 +65,40 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
                        classes[k] + "\n";
         }
     }
-    Define(m->classes.cdsPastaItem, itens.constData());
-    Define(m->classes.cdsPastaColuna, colunas.constData());
-    Define(m->classes.cdsPastaAcum,
-           "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ACUM:integer\tNOM_ACUM:string:"
-           "100\t"
-           "DES_ACUM:string:2000\tNUM_ORDE:integer\n"
-           "2006\t6\t1\t5\tTOTAL DA RECEITA\t\t1\n");
-    Define(m->classes.cdsPastaAcumForm,
-           "COD_ACUM:integer\tIDN_OPER:string:1\tCOD_ITEM:integer\tNUM_ORDE:integer\n5\t+"
-           "\t1\t1\n5\t-\t4\t2\n");
-    Define(m->classes.cdsPastaCelInib,
-           "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\tCOD_COLU:"
-           "integer\n");
-    Define(m->geral.cdsUF,
-           "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nGO\tGoiás\t52\nDF\tDistrito "
-           "Federal\t53\n");
-    Define(m->geral.cdsDadosMuni,
-           "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\tNUM_ITR:bcd:14:"
-           "2\tNUM_LC:bcd:14:2\t"
-           "NUM_FUNDEF:bcd:14:2\tNUM_CP_FUNDEF:bcd:14:2\tNUM_ICMS:bcd:14:2\tNUM_CIDE:bcd:14:2\n"
-           "52\t520870\t1220412\t120000000.00\t50000.00\t1800000.00\t90000000.00\t0\t400000000."
-           "00\t3000000.00\n");
-    Define(m->geral.cdsRepasseBrix,
-           "COD_UF:integer\tCOD_MUNI:integer\tNOM_PROG:string:100\tVAL_PAGO:bcd:14:"
-           "2\n52\t520870\tAlimentação Escolar\t5200000.00\n");
-    Define(m->geral.cdsMatricNivel,
-           "COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\tNUM_MATR_362:bcd:12:0\tNUM_"
-           "MATR_363:bcd:12:0\t"
-           "NUM_MATR_364:bcd:12:0\tNUM_MATR_365:bcd:12:0\tNUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:"
-           "12:0\n"
-           "52\t520870\t130000\t0\t0\t0\t30000\t9000\t400\n");
+    DefineTabela(m->classes.cdsPastaItem, itens.constData());
+    DefineTabela(m->classes.cdsPastaColuna, colunas.constData());
+    DefineTabela(
+        m->classes.cdsPastaAcum,
+        "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ACUM:integer\tNOM_ACUM:string:"
+        "100\t"
+        "DES_ACUM:string:2000\tNUM_ORDE:integer\n"
+        "2006\t6\t1\t5\tTOTAL DA RECEITA\t\t1\n");
+    DefineTabela(m->classes.cdsPastaAcumForm,
+                 "COD_ACUM:integer\tIDN_OPER:string:1\tCOD_ITEM:integer\tNUM_ORDE:integer\n5\t+"
+                 "\t1\t1\n5\t-\t4\t2\n");
+    DefineTabela(m->classes.cdsPastaCelInib,
+                 "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\tCOD_COLU:"
+                 "integer\n");
+    DefineTabela(m->geral.cdsUF,
+                 "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nGO\tGoiás\t52\nDF\tDistrito "
+                 "Federal\t53\n");
+    DefineTabela(
+        m->geral.cdsDadosMuni,
+        "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\tNUM_ITR:bcd:14:"
+        "2\tNUM_LC:bcd:14:2\t"
+        "NUM_FUNDEF:bcd:14:2\tNUM_CP_FUNDEF:bcd:14:2\tNUM_ICMS:bcd:14:2\tNUM_CIDE:bcd:14:2\n"
+        "52\t520870\t1220412\t120000000.00\t50000.00\t1800000.00\t90000000.00\t0\t400000000."
+        "00\t3000000.00\n");
+    DefineTabela(m->geral.cdsRepasseBrix,
+                 "COD_UF:integer\tCOD_MUNI:integer\tNOM_PROG:string:100\tVAL_PAGO:bcd:14:"
+                 "2\n52\t520870\tAlimentação Escolar\t5200000.00\n");
+    DefineTabela(
+        m->geral.cdsMatricNivel,
+        "COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\tNUM_MATR_362:bcd:12:0\tNUM_"
+        "MATR_363:bcd:12:0\t"
+        "NUM_MATR_364:bcd:12:0\tNUM_MATR_365:bcd:12:0\tNUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:"
+        "12:0\n"
+        "52\t520870\t130000\t0\t0\t0\t30000\t9000\t400\n");
     QFile f(pastaTrabalho + QStringLiteral("MunicipioGO.xml"));
     if (f.open(QIODevice::WriteOnly)) {
         f.write(LeTabelaTexto("COD_MUNI:integer\tCOD_UF:integer\tNOM_MUNI:string:"

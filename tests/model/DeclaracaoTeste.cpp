@@ -1,14 +1,11 @@
 #include "DeclaracaoTeste.h"
 
 #include "model/TabelaTexto.h"
+#include "support/TabelaTeste.h"
 
 namespace tavro::teste {
 
 namespace {
-
-void Define(Tabela& t, const QString& texto) {
-    t.defineDados(LeTabelaTexto(texto.toUtf8(), t.nome()));
-}
 
 const int PastasReceita[] = {1, 6, 11, 21};
 const int PastasDespesa[] = {3, 4, 5, 13, 22};
@@ -16,25 +13,26 @@ const int PastasDespesa[] = {3, 4, 5, 13, 22};
 }  // namespace
 
 void PreencheMetadadosDeclaracao(TdtmClassesCDS& md) {
-    Define(md.cdsPasta,
-           QStringLiteral(
-               "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_EXIB:string:3\t"
-               "COD_SUBF:string:3\tNOM_PAST:string:100\tCOD_GRUP:integer\tNUM_NIVE:integer\t"
-               "NUM_ORDE:integer\tIDN_DESP_RECE:string:1\tIDN_DIRE_INDI:string:1\t"
-               "IDN_TIPO_PAST:string:1\tIDN_CLAS:string:1\tNOM_ABRV:string:50\t"
-               "DES_AVIS_ENTR:string:2500\tIDN_EXIB_CODI:string:1\n"
-               "2006\t6\t1\t\t\tReceitas\t1\t2\t1\tR\tD\tE\t\t\t\tN\n"
-               "2006\t6\t2\t\t\tDespesas com Educação\t\\N\t2\t2\tD\tD\t\t\t\t\tN\n"
-               "2006\t6\t3\t361\t361\tEnsino Fundamental\t3\t3\t3\tD\tD\tE\tP\t\t\tS\n"
-               "2006\t6\t4\t366\t366\tEducação de Jovens e Adultos\t3\t4\t4\tD\tD\tE\tP\t\t\tS\n"
-               "2006\t6\t5\t\t\tOutras Despesas\t3\t3\t5\tD\tD\tE\tO\t\t\tN\n"
-               "2006\t6\t6\t\t\tReceitas Diversas\t1\t2\t6\tR\tD\tE\tO\t\t\tN\n"
-               "2006\t6\t7\t\t\tInformações Complementares\t3\t2\t7\tD\tD\tI\tF\t\t\tN\n"
-               "2006\t6\t11\t\t\tReceitas\t1\t3\t1\tR\tI\tE\t\t\t\tN\n"
-               "2006\t6\t13\t361\t361\tEnsino Fundamental\t3\t3\t2\tD\tI\tE\tP\t\t\tS\n"
-               "2006\t6\t14\t\t\tInformações Complementares\t3\t3\t3\tD\tI\tI\tP\t\t\tN\n"
-               "2006\t6\t21\t\t\tReceita Consolidada\t\\N\t1\t1\tR\tA\tC\t\t\t\tN\n"
-               "2006\t6\t22\t\t\tDespesa Consolidada\t\\N\t1\t2\tD\tA\tC\t\t\t\tN\n"));
+    DefineTabela(
+        md.cdsPasta,
+        QStringLiteral(
+            "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_EXIB:string:3\t"
+            "COD_SUBF:string:3\tNOM_PAST:string:100\tCOD_GRUP:integer\tNUM_NIVE:integer\t"
+            "NUM_ORDE:integer\tIDN_DESP_RECE:string:1\tIDN_DIRE_INDI:string:1\t"
+            "IDN_TIPO_PAST:string:1\tIDN_CLAS:string:1\tNOM_ABRV:string:50\t"
+            "DES_AVIS_ENTR:string:2500\tIDN_EXIB_CODI:string:1\n"
+            "2006\t6\t1\t\t\tReceitas\t1\t2\t1\tR\tD\tE\t\t\t\tN\n"
+            "2006\t6\t2\t\t\tDespesas com Educação\t\\N\t2\t2\tD\tD\t\t\t\t\tN\n"
+            "2006\t6\t3\t361\t361\tEnsino Fundamental\t3\t3\t3\tD\tD\tE\tP\t\t\tS\n"
+            "2006\t6\t4\t366\t366\tEducação de Jovens e Adultos\t3\t4\t4\tD\tD\tE\tP\t\t\tS\n"
+            "2006\t6\t5\t\t\tOutras Despesas\t3\t3\t5\tD\tD\tE\tO\t\t\tN\n"
+            "2006\t6\t6\t\t\tReceitas Diversas\t1\t2\t6\tR\tD\tE\tO\t\t\tN\n"
+            "2006\t6\t7\t\t\tInformações Complementares\t3\t2\t7\tD\tD\tI\tF\t\t\tN\n"
+            "2006\t6\t11\t\t\tReceitas\t1\t3\t1\tR\tI\tE\t\t\t\tN\n"
+            "2006\t6\t13\t361\t361\tEnsino Fundamental\t3\t3\t2\tD\tI\tE\tP\t\t\tS\n"
+            "2006\t6\t14\t\t\tInformações Complementares\t3\t3\t3\tD\tI\tI\tP\t\t\tN\n"
+            "2006\t6\t21\t\t\tReceita Consolidada\t\\N\t1\t1\tR\tA\tC\t\t\t\tN\n"
+            "2006\t6\t22\t\t\tDespesa Consolidada\t\\N\t1\t2\tD\tA\tC\t\t\t\tN\n"));
 
     QString itens = QStringLiteral(
         "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\t"
@@ -62,7 +60,7 @@ void PreencheMetadadosDeclaracao(TdtmClassesCDS& md) {
     for (int p : PastasDespesa) {
         linhas(p, despesa, 5);
     }
-    Define(md.cdsPastaItem, itens);
+    DefineTabela(md.cdsPastaItem, itens);
 
     QString colunas = QStringLiteral(
         "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_COLU:integer\t"
@@ -82,7 +80,7 @@ void PreencheMetadadosDeclaracao(TdtmClassesCDS& md) {
                            .arg(QLatin1String(classes[c]));
         }
     }
-    Define(md.cdsPastaColuna, colunas);
+    DefineTabela(md.cdsPastaColuna, colunas);
 
     QString acumuladores = QStringLiteral(
         "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ACUM:integer\t"
@@ -96,38 +94,41 @@ void PreencheMetadadosDeclaracao(TdtmClassesCDS& md) {
                             "2006\t6\t%1\t4\tTOTAL SEM INATIVOS\t\t2\n")
                             .arg(p);
     }
-    Define(md.cdsPastaAcum, acumuladores);
-    Define(
+    DefineTabela(md.cdsPastaAcum, acumuladores);
+    DefineTabela(
         md.cdsPastaAcumForm,
         QStringLiteral("COD_ACUM:integer\tIDN_OPER:string:1\tCOD_ITEM:integer\tNUM_ORDE:integer\n"
                        "3\t+\t1\t1\n"
                        "4\t+\t1\t1\n"
                        "4\t-\t3\t2\n"));
-    Define(md.cdsPastaCelInib,
-           QStringLiteral("NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\t"
-                          "COD_COLU:integer\n"));
+    DefineTabela(
+        md.cdsPastaCelInib,
+        QStringLiteral("NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\t"
+                       "COD_COLU:integer\n"));
 }
 
 void PreencheTabelasMunicipio(TdtmGeral& geral) {
-    Define(geral.cdsDadosMuni,
-           QStringLiteral(
-               "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\t"
-               "NUM_ITR:bcd:14:2\tNUM_LC:bcd:14:2\tNUM_FUNDEF:bcd:14:2\tNUM_CP_FUNDEF:bcd:14:2\t"
-               "NUM_ICMS:bcd:14:2\tNUM_CIDE:bcd:14:2\n"
-               "52\t520110\t325544\t40000000.00\t150000.00\t600000.00\t30000000.00\t"
-               "28000000.00\t110000000.00\t900000.50\n"
-               "52\t520870\t1220412\t1.00\t2.00\t3.00\t4.00\t5.00\t6.00\t7.00\n"));
-    Define(
+    DefineTabela(
+        geral.cdsDadosMuni,
+        QStringLiteral(
+            "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\t"
+            "NUM_ITR:bcd:14:2\tNUM_LC:bcd:14:2\tNUM_FUNDEF:bcd:14:2\tNUM_CP_FUNDEF:bcd:14:2\t"
+            "NUM_ICMS:bcd:14:2\tNUM_CIDE:bcd:14:2\n"
+            "52\t520110\t325544\t40000000.00\t150000.00\t600000.00\t30000000.00\t"
+            "28000000.00\t110000000.00\t900000.50\n"
+            "52\t520870\t1220412\t1.00\t2.00\t3.00\t4.00\t5.00\t6.00\t7.00\n"));
+    DefineTabela(
         geral.cdsRepasseBrix,
         QStringLiteral("COD_UF:integer\tCOD_MUNI:integer\tNOM_PROG:string:100\tVAL_PAGO:bcd:14:2\n"
                        "52\t520110\tALIMENTAÇÃO ESCOLAR\t1500000.00\n"
                        "52\t520110\toutros\t12.34\n"
                        "52\t520870\tTransporte Escolar\t300000.00\n"));
-    Define(geral.cdsMatricNivel,
-           QStringLiteral("COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\t"
-                          "NUM_MATR_362:bcd:12:0\tNUM_MATR_363:bcd:12:0\tNUM_MATR_364:bcd:12:0\t"
-                          "NUM_MATR_365:bcd:12:0\tNUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:12:0\n"
-                          "52\t520110\t42000\t1\t2\t3\t9000\t3000\t150\n"));
+    DefineTabela(
+        geral.cdsMatricNivel,
+        QStringLiteral("COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\t"
+                       "NUM_MATR_362:bcd:12:0\tNUM_MATR_363:bcd:12:0\tNUM_MATR_364:bcd:12:0\t"
+                       "NUM_MATR_365:bcd:12:0\tNUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:12:0\n"
+                       "52\t520110\t42000\t1\t2\t3\t9000\t3000\t150\n"));
 }
 
 }  // namespace tavro::teste
