@@ -2,10 +2,9 @@
 // memory, all in wall-clock time. Compare the bytes_per_second columns.
 //
 // Encryption chains every block on the cipher block before it, so it runs one block at a
-// time at the cipher's latency, while raw ECB lets the processor overlap independent blocks.
-// Base_BlowfishEncadeado is that serial chain alone (nettle, in memory, no files): the ceiling
-// for any encryption of this format. Decryption knows every chain value in advance and
-// deciphers whole runs at once.
+// time at the cipher's latency (about 11 cycles a round here: byte extraction, an S-box load,
+// then add, xor, add, xor), while raw ECB lets the processor overlap independent blocks.
+// Decryption knows every chain value in advance and deciphers whole runs at once.
 //
 // Each timed call writes a new file: the previous one is removed outside the timing. Replacing
 // an existing file makes ext4 start writing the new data out at the rename (its protection
@@ -107,24 +106,6 @@ static void Base_BlowfishEcbCifra_16MB(benchmark::State& estado) {
     Bytes(estado);
 }
 
-static void Base_BlowfishEncadeado_16MB(benchmark::State& estado) {
-    Memoria m;
-    for (auto _ : estado) {
-        std::uint64_t c = 0;
-        for (qsizetype i = 0; i < Tamanho; i += BLOWFISH_BLOCK_SIZE) {
-            std::uint64_t p;
-            std::memcpy(&p, &m.entrada[i], sizeof p);
-            p ^= c;
-            blowfish_encrypt(&m.ctx, BLOWFISH_BLOCK_SIZE, &m.saida[i],
-                             reinterpret_cast<const std::uint8_t*>(&p));
-            std::memcpy(&c, &m.saida[i], sizeof c);
-        }
-        benchmark::DoNotOptimize(m.saida.data());
-        benchmark::ClobberMemory();
-    }
-    Bytes(estado);
-}
-
 static void DescriptografaArquivo_16MB(benchmark::State& estado) {
     Arquivos& a = Comum();
     for (auto _ : estado) {
@@ -146,7 +127,6 @@ static void Base_BlowfishEcbDecifra_16MB(benchmark::State& estado) {
 
 BENCHMARK(CriptografaArquivo_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Base_BlowfishEcbCifra_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(Base_BlowfishEncadeado_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(DescriptografaArquivo_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Base_BlowfishEcbDecifra_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

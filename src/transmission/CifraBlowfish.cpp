@@ -51,25 +51,87 @@ BlocoBlowfish CifraBlowfish::valorInicial() const {
     return cifra(uns);
 }
 
+namespace {
+
+// Blowfish encryption of one block held in two registers (left half first, as read most
+// significant byte first), on nettle's key schedule. Written out here rather than calling
+// nettle once per block: a chained run cannot overlap blocks, so it runs at the cipher's latency,
+// and every trip of a block through memory (store, call, reload) adds to that latency.
+// The P-array XORs are folded so that only the F function stays on the dependency chain.
+struct Metades {
+    std::uint32_t esquerda;
+    std::uint32_t direita;
+};
+
+[[gnu::always_inline]] inline Metades CifraBloco(const blowfish_ctx& ctx, std::uint32_t l,
+                                                std::uint32_t r) {
+    const std::uint32_t* s0 = ctx.s[0];
+    const std::uint32_t* s1 = ctx.s[1];
+    const std::uint32_t* s2 = ctx.s[2];
+    const std::uint32_t* s3 = ctx.s[3];
+    const std::uint32_t* p = ctx.p;
+    const auto f = [&](std::uint32_t x) {
+        return ((s0[x >> 24] + s1[(x >> 16) & 0xFF]) ^ s2[(x >> 8) & 0xFF]) + s3[x & 0xFF];
+    };
+    l ^= p[0];
+    r ^= p[1] ^ f(l);
+    l ^= p[2] ^ f(r);
+    r ^= p[3] ^ f(l);
+    l ^= p[4] ^ f(r);
+    r ^= p[5] ^ f(l);
+    l ^= p[6] ^ f(r);
+    r ^= p[7] ^ f(l);
+    l ^= p[8] ^ f(r);
+    r ^= p[9] ^ f(l);
+    l ^= p[10] ^ f(r);
+    r ^= p[11] ^ f(l);
+    l ^= p[12] ^ f(r);
+    r ^= p[13] ^ f(l);
+    l ^= p[14] ^ f(r);
+    r ^= p[15] ^ f(l);
+    l ^= p[16] ^ f(r);
+    r ^= p[17];
+    return {r, l};
+}
+
+inline std::uint32_t Le32(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return __builtin_bswap32(v);
+}
+
+inline void Grava32(std::uint8_t* p, std::uint32_t v) {
+    v = __builtin_bswap32(v);
+    std::memcpy(p, &v, sizeof v);
+}
+
+}  // namespace
+
 void CifraEncadeado(const CifraBlowfish& cifra, BlocoBlowfish& c, const std::uint8_t* origem,
                     std::uint8_t* destino, std::size_t tamanho) {
-    const std::size_t blocos = tamanho / BLOWFISH_BLOCK_SIZE;
-    // Each block waits for the previous cipher block, so they go one at a time.
-    std::uint64_t cadeia = Le64(c.data());
-    for (std::size_t i = 0; i < blocos; ++i) {
-        std::uint8_t bloco[BLOWFISH_BLOCK_SIZE];
-        Grava64(bloco, Le64(origem) ^ cadeia);
-        cifra.cifra(destino, bloco, BLOWFISH_BLOCK_SIZE);
-        cadeia = Le64(destino);
-        origem += BLOWFISH_BLOCK_SIZE;
-        destino += BLOWFISH_BLOCK_SIZE;
+    const blowfish_ctx& ctx = cifra.contexto();
+    const std::size_t inteiros = tamanho - tamanho % BLOWFISH_BLOCK_SIZE;
+    // Each block waits for the previous cipher block, so they go one at a time, kept in
+    // registers from one block to the next.
+    Metades cadeia{Le32(c.data()), Le32(c.data() + 4)};
+    for (std::size_t i = 0; i < inteiros; i += BLOWFISH_BLOCK_SIZE) {
+        cadeia = CifraBloco(ctx, Le32(origem + i) ^ cadeia.esquerda,
+                            Le32(origem + i + 4) ^ cadeia.direita);
+        Grava32(destino + i, cadeia.esquerda);
+        Grava32(destino + i + 4, cadeia.direita);
     }
-    Grava64(c.data(), cadeia);
+    origem += inteiros;
+    destino += inteiros;
+    Grava32(c.data(), cadeia.esquerda);
+    Grava32(c.data() + 4, cadeia.direita);
     const std::size_t resto = tamanho % BLOWFISH_BLOCK_SIZE;
     if (resto != 0) {
-        const BlocoBlowfish s = cifra.cifra(c);
+        const Metades s = CifraBloco(ctx, cadeia.esquerda, cadeia.direita);
+        std::uint8_t bytes[BLOWFISH_BLOCK_SIZE];
+        Grava32(bytes, s.esquerda);
+        Grava32(bytes + 4, s.direita);
         for (std::size_t i = 0; i < resto; ++i) {
-            destino[i] = origem[i] ^ s[i];
+            destino[i] = origem[i] ^ bytes[i];
         }
     }
 }

@@ -35,6 +35,9 @@ public:
     // The chain start value: the encryption of eight 0xFF bytes.
     BlocoBlowfish valorInicial() const;
 
+    // The key schedule, for the chained run that ciphers block by block in registers.
+    const blowfish_ctx& contexto() const { return contexto_; }
+
 private:
     blowfish_ctx contexto_;
 };
