@@ -22,18 +22,31 @@ const std::vector<int>& LinhasDaPasta(Tabela& t, const TPasta& pasta) {
 void CarregaItens(TPasta& pasta, Tabela& t) {
     TListaItem& itens = pasta.itens();
     itens.esvazia();
-    for (int linha : LinhasDaPasta(t, pasta)) {
+    const std::vector<int>& linhas = LinhasDaPasta(t, pasta);
+    if (linhas.empty()) {
+        return;
+    }
+    // Field positions looked up once: every folder copy of every institution comes here.
+    const int codigo = t.campo(u"COD_ITEM");
+    const int conta = t.campo(u"COD_EXIB");
+    const int nome = t.campo(u"NOM_ITEM");
+    const int abreviado = t.campo(u"NOM_ABRV");
+    const int descricao = t.campo(u"DES_ITEM");
+    const int ordem = t.campo(u"NUM_ORDE");
+    const int nivel = t.campo(u"NUM_NIVE");
+    const int ajuda = t.campo(u"NUM_HELP");
+    const int pai = t.campo(u"COD_ITEM_PAI");
+    for (int linha : linhas) {
         auto item = std::make_unique<TItem>();
-        item->defineCodigo(Inteiro(t, linha, u"COD_ITEM"));
-        item->defineCodigoConta(t.texto(linha, u"COD_EXIB"));
-        item->defineNome(t.texto(linha, u"NOM_ITEM"));
-        item->defineNomeAbreviado(t.texto(linha, u"NOM_ABRV"));
-        item->defineDescricao(t.texto(linha, u"DES_ITEM"));
-        item->defineOrdem(Inteiro(t, linha, u"NUM_ORDE"));
-        item->defineNivel(Inteiro(t, linha, u"NUM_NIVE"));
-        item->defineNumeroAjuda(Inteiro(t, linha, u"NUM_HELP"));
-        item->defineCodigoPai(t.nulo(linha, u"COD_ITEM_PAI") ? 0
-                                                             : Inteiro(t, linha, u"COD_ITEM_PAI"));
+        item->defineCodigo(static_cast<int>(t.inteiro(linha, codigo)));
+        item->defineCodigoConta(t.texto(linha, conta));
+        item->defineNome(t.texto(linha, nome));
+        item->defineNomeAbreviado(t.texto(linha, abreviado));
+        item->defineDescricao(t.texto(linha, descricao));
+        item->defineOrdem(static_cast<int>(t.inteiro(linha, ordem)));
+        item->defineNivel(static_cast<int>(t.inteiro(linha, nivel)));
+        item->defineNumeroAjuda(static_cast<int>(t.inteiro(linha, ajuda)));
+        item->defineCodigoPai(t.nulo(linha, pai) ? 0 : static_cast<int>(t.inteiro(linha, pai)));
         itens.adiciona(std::move(item));
     }
 }
@@ -88,8 +101,10 @@ void CarregaInibidas(TPasta& pasta, Tabela& t) {
 }  // namespace
 
 void CarregaListasPasta(TPasta& pasta, TdtmClassesCDS& metadados) {
-    CarregaItens(pasta, metadados.cdsPastaItem);
+    // Columns before rows: each row is then appended at its full width, where a column added
+    // after the rows would move every cell of the grid.
     CarregaColunas(pasta, metadados.cdsPastaColuna);
+    CarregaItens(pasta, metadados.cdsPastaItem);
     CarregaAcumuladores(pasta, metadados.cdsPastaAcum, metadados.cdsPastaAcumForm);
     CarregaInibidas(pasta, metadados.cdsPastaCelInib);
 }

@@ -122,10 +122,14 @@ bool TListaItem::comparaCodigoCompleto(const QString& codigo) const {
     return codigo.size() + (ano == 2005 ? 1 : 0) == 12;
 }
 
-void TListaItem::indexa(int posicao) const {
+void TListaItem::indexaConta(int posicao) const {
     const TItem& it = *itens_[static_cast<size_t>(posicao)];
     porCodigoCompleto_[it.codigoConta()].push_back(posicao);
     porNumeroConta_[it.numeroConta()].push_back(posicao);
+}
+
+void TListaItem::indexa(int posicao) const {
+    const TItem& it = *itens_[static_cast<size_t>(posicao)];
     int pai = -1;
     if (it.codigoPai() != 0) {
         auto p = porCodigoItem_.constFind(it.codigoPai());
@@ -141,8 +145,6 @@ void TListaItem::garanteIndices() const {
     if (indicesValidos_) {
         return;
     }
-    porCodigoCompleto_.clear();
-    porNumeroConta_.clear();
     porCodigoItem_.clear();
     posicaoPai_.clear();
     posicaoPai_.reserve(itens_.size());
@@ -152,8 +154,20 @@ void TListaItem::garanteIndices() const {
     indicesValidos_ = true;
 }
 
+void TListaItem::garanteIndicesConta() const {
+    if (indicesContaValidos_) {
+        return;
+    }
+    porCodigoCompleto_.clear();
+    porNumeroConta_.clear();
+    for (int i = 0; i < quantidade(); ++i) {
+        indexaConta(i);
+    }
+    indicesContaValidos_ = true;
+}
+
 const std::vector<int>& TListaItem::localizaTodosPorCodigo(const QString& codigo) const {
-    garanteIndices();
+    garanteIndicesConta();
     const auto& indice = comparaCodigoCompleto(codigo) ? porCodigoCompleto_ : porNumeroConta_;
     auto it = indice.constFind(codigo);
     return it == indice.constEnd() ? NenhumaPosicao() : *it;
@@ -214,6 +228,11 @@ int TListaItem::adiciona(std::unique_ptr<TItem> novo, int posicao, bool comoFilh
     } else {
         indicesValidos_ = false;
     }
+    if (pos == n && indicesContaValidos_) {
+        indexaConta(pos);
+    } else {
+        indicesContaValidos_ = false;
+    }
     if (pasta_) {
         pasta_->itemInserido(pos);
     }
@@ -227,6 +246,7 @@ void TListaItem::esvazia() {
     porCodigoItem_.clear();
     posicaoPai_.clear();
     indicesValidos_ = true;
+    indicesContaValidos_ = false;
     if (pasta_) {
         pasta_->itensEsvaziados();
     }
@@ -234,7 +254,7 @@ void TListaItem::esvazia() {
 
 void TListaItem::itemAlterado(const TItem& item, bool mudaIndices) {
     if (mudaIndices) {
-        indicesValidos_ = false;
+        invalidaIndices();
     }
     if (!pasta_) {
         return;

@@ -4,8 +4,9 @@
 // TListaItem keeps the rows in display order and owns them. Lookups by account code, by item
 // code and the parent of a row go through indexes built once and kept right as rows are
 // appended; an insertion in the middle, or a change of a row's codes or level, marks them for a
-// rebuild on the next lookup. The vectors returned by reference stay valid until the list
-// changes.
+// rebuild on the next lookup. The account-code indexes are built on the first lookup by account
+// code only: most folders loaded with a declaration are never searched that way. The vectors
+// returned by reference stay valid until the list changes.
 
 #include <QString>
 
@@ -113,19 +114,25 @@ public:
     void esvazia();
 
     // Year-dependent account numbers changed: rebuild the indexes on the next lookup.
-    void invalidaIndices() { indicesValidos_ = false; }
+    void invalidaIndices() {
+        indicesValidos_ = false;
+        indicesContaValidos_ = false;
+    }
 
 private:
     friend class TItem;
     void itemAlterado(const TItem& item, bool mudaIndices);
     void garanteIndices() const;
+    void garanteIndicesConta() const;
     void indexa(int posicao) const;
+    void indexaConta(int posicao) const;
     bool comparaCodigoCompleto(const QString& codigo) const;
 
     TPasta* pasta_;
     std::vector<std::unique_ptr<TItem>> itens_;
 
-    mutable bool indicesValidos_ = true;
+    mutable bool indicesValidos_ = true;        // item codes and parents
+    mutable bool indicesContaValidos_ = false;  // account codes
     mutable QHash<QString, std::vector<int>> porCodigoCompleto_;
     mutable QHash<QString, std::vector<int>> porNumeroConta_;
     mutable QHash<int, std::vector<int>> porCodigoItem_;

@@ -6,6 +6,8 @@
 #include "shell/Excecao.h"
 #include "shell/Numeros.h"
 
+#include <algorithm>
+
 namespace tavro {
 
 namespace {
@@ -116,6 +118,12 @@ void TPasta::carrega(TdtmClassesCDS& metadados) {
     if (!ehPlanilha() || carregada_) {
         return;
     }
+    // The fixed texts of the rows are written once by montaGrade below, not row by row.
+    struct Carga {
+        bool& marca;
+        explicit Carga(bool& m) : marca(m) { marca = true; }
+        ~Carga() { marca = false; }
+    } carga(carregando_);
     CarregaListasPasta(*this, metadados);
     carregada_ = true;
     acumuladores_.limpaAlterada();
@@ -169,7 +177,16 @@ void TPasta::montaGrade() {
 
 void TPasta::preencheFixasItem(int posicao) {
     const TItem& item = *itens_.item(posicao);
-    grade_.defineTexto(0, posicao + 1, Recuo + Indenta(item.codigoMostrado(), item.nivel()));
+    // Every row of every loaded folder passes here: the text is built in one allocation.
+    const QString codigo = item.codigoMostrado();
+    const int passos = 1 + std::max(item.nivel(), 0);
+    QString fixo;
+    fixo.reserve(Recuo.size() * passos + codigo.size());
+    for (int i = 0; i < passos; ++i) {
+        fixo += Recuo;
+    }
+    fixo += item.nivel() < 0 ? Indenta(codigo, item.nivel()) : codigo;
+    grade_.defineTexto(0, posicao + 1, fixo);
     if (mostraNomes_) {
         grade_.defineTexto(1, posicao + 1, item.nomeExibido());
     }
@@ -196,7 +213,9 @@ bool TPasta::somenteLeitura(int colunaGrade, int linhaGrade) const {
 void TPasta::itemInserido(int posicao) {
     grade_.insereLinha(posicao + 1);
     anterior_.insereLinha(posicao + 1);
-    preencheFixasItem(posicao);
+    if (!carregando_) {
+        preencheFixasItem(posicao);
+    }
     acumuladoresEmDia_ = false;
 }
 

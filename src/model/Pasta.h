@@ -235,6 +235,7 @@ private:
     QString aviso_;
 
     bool carregada_ = false;
+    bool carregando_ = false;  // lists being filled from the metadata
     bool mostraNomes_ = false;
     bool temValores_ = false;
     bool acumuladoresEmDia_ = false;

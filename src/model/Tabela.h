@@ -49,6 +49,10 @@ public:
     double decimal(int linha, QStringView campo) const;
     QString texto(int linha, QStringView campo) const;
     bool nulo(int linha, QStringView campo) const;
+    // The same by field position (from campo()), for loops over many rows.
+    std::int64_t inteiro(int linha, int campo) const { return dados().inteiro(linha, campo); }
+    QString texto(int linha, int campo) const { return dados().texto(linha, campo); }
+    bool nulo(int linha, int campo) const { return dados().nulo(linha, campo); }
 
 private:
     struct Indice {

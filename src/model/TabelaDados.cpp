@@ -87,6 +87,13 @@ TabelaDados::TabelaDados(std::vector<Campo> campos)
     : campos_(std::move(campos)), colunas_(campos_.size()) {}
 
 int TabelaDados::indiceCampo(QStringView nome) const {
+    // Callers nearly always spell the field as the file does: an exact comparison is much
+    // cheaper than a case-insensitive one and settles those.
+    for (size_t i = 0; i < campos_.size(); ++i) {
+        if (campos_[i].nome == nome) {
+            return static_cast<int>(i);
+        }
+    }
     for (size_t i = 0; i < campos_.size(); ++i) {
         if (campos_[i].nome.compare(nome, Qt::CaseInsensitive) == 0) {
             return static_cast<int>(i);

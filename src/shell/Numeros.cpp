@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace tavro {
 
@@ -254,8 +255,13 @@ QString FormataValor(double valor) {
 
 namespace {
 
-QString TrocaSeparadores(const QString& texto, QChar de1, QChar para1, QChar de2, QChar para2) {
-    QString r = texto;
+// Takes the text by value: a text handed over (moved in) is changed where it is, a shared one is
+// copied once.
+QString TrocaSeparadores(QString r, QChar de1, QChar para1, QChar de2, QChar para2) {
+    // Under the file's own conventions nothing changes.
+    if (de1 == para1 && de2 == para2) {
+        return r;
+    }
     for (QChar& ch : r) {
         if (ch == de1) {
             ch = para1;
@@ -275,9 +281,13 @@ QString TextoParaArquivo(const QString& texto) {
 }
 
 QString TextoDoArquivo(const QString& texto) {
+    return TextoDoArquivo(QString(texto));
+}
+
+QString TextoDoArquivo(QString&& texto) {
     const ConvencoesLocais& c = Convencoes();
-    return TrocaSeparadores(texto, QLatin1Char(','), c.separadorDecimal, QLatin1Char('.'),
-                            c.separadorMilhar);
+    return TrocaSeparadores(std::move(texto), QLatin1Char(','), c.separadorDecimal,
+                            QLatin1Char('.'), c.separadorMilhar);
 }
 
 double DivideSeguro(double divisor, double dividendo) {

@@ -28,6 +28,8 @@ QString FormataValor(double valor);
 // Local convention to file convention and back, both separators swapped at once.
 QString TextoParaArquivo(const QString& texto);
 QString TextoDoArquivo(const QString& texto);
+// The same on a text the caller gives up: changed in place, without a copy.
+QString TextoDoArquivo(QString&& texto);
 
 // dividendo / divisor, or 0 when |divisor| < 0.00001.
 double DivideSeguro(double divisor, double dividendo);

@@ -1,6 +1,7 @@
 #include "FixtureDeclaracao.h"
 
 #include "declaration/ArquivoDeclaracao.h"
+#include "declaration/EscritaXml.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
 #include "model/Pasta.h"
@@ -219,6 +220,38 @@ TEST(ArquivoDeclaracao, ArquivoQueQuebraAsRegrasERecusadoComMensagemClara) {
         ui.esperaMensagem(Icone::Erro, QString::fromUtf8(k.trecho));
         EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos)) << k.trecho;
         EXPECT_EQ(c.declaracao.get(), antes);
+    }
+}
+
+TEST(ArquivoDeclaracao, CodigosInteirosAceitamOQueAConversaoGeralAceita) {
+    struct Caso {
+        const char* xml;
+        int valor;  // ignored where a refusal is expected
+        bool recusado;
+    } casos[] = {
+        {"<a><n>42</n></a>", 42, false},
+        {"<a><n> 42 </n></a>", 42, false},
+        {"<a><n>+7</n></a>", 7, false},
+        {"<a><n>-3</n></a>", -3, false},
+        {"<a><n>007</n></a>", 7, false},
+        {"<a><n>2147483647</n></a>", 2147483647, false},
+        {"<a><n>-2147483648</n></a>", -2147483647 - 1, false},
+        {"<a><n>2147483648</n></a>", 0, true},
+        {"<a><n>99999999999999999999</n></a>", 0, true},
+        {"<a><n/></a>", 0, true},
+        {"<a><n>4a</n></a>", 0, true},
+        {"<a><n>1 2</n></a>", 0, true},
+        {"<a><n>-</n></a>", 0, true},
+        {"<a><m>1</m></a>", 0, true},
+    };
+    for (const Caso& k : casos) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(k.xml)) << k.xml;
+        if (k.recusado) {
+            EXPECT_THROW(InteiroFilho(doc.child("a"), "n"), EConversao) << k.xml;
+        } else {
+            EXPECT_EQ(InteiroFilho(doc.child("a"), "n"), k.valor) << k.xml;
+        }
     }
 }
 

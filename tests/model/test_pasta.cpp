@@ -294,6 +294,32 @@ TEST(ItensPasta, Ano2005TemNumeroDeContaDeDezCaracteres) {
     EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("4111202000")), -1);
 }
 
+TEST(ItensPasta, IndiceDeContaSegueAcrescimosAlteracoesEEsvaziamento) {
+    // The account-code index is built on the first lookup and kept from then on.
+    TPasta p;
+    p.defineAno(2006);
+    p.defineTipoPasta(QStringLiteral("E"));
+    TListaItem& itens = p.itens();
+    auto acrescenta = [&](const char* conta) {
+        auto item = std::make_unique<TItem>();
+        item->defineCodigoConta(QString::fromLatin1(conta));
+        itens.adiciona(std::move(item));
+    };
+    acrescenta("41112020001");
+    acrescenta("41112020002");
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("41112020002")), 1);
+    acrescenta("41112020003");  // after the index exists
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("41112020003")), 2);
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("411120200030")), -1);
+    itens.item(0)->defineCodigoConta(QStringLiteral("41112020009"));
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("41112020001")), -1);
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("41112020009")), 0);
+    itens.esvazia();
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("41112020002")), -1);
+    acrescenta("41112020002");
+    EXPECT_EQ(itens.localizaPorCodigo(QStringLiteral("41112020002")), 0);
+}
+
 TEST(ItensPasta, AdicionarNoMeioMantemIndicesEGrade) {
     TPasta p;
     p.defineAno(2006);

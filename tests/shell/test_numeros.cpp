@@ -136,6 +136,12 @@ TEST(TrocaDeSeparadores, IdentidadeNoBrasilTrocaNaConvencaoInglesa) {
     EXPECT_EQ(S(TextoDoArquivo(QStringLiteral("1.234,50"))), "1,234.50");
     // Reading a stored number goes through both functions.
     EXPECT_DOUBLE_EQ(ValorDeTexto(TextoDoArquivo(QStringLiteral("-12,50"))), -12.5);
+    // A text handed over is changed in place; a shared one stays as it was.
+    const QString guardado = QStringLiteral("9.876,54");
+    QString copia = guardado;
+    EXPECT_EQ(S(TextoDoArquivo(copia)), "9,876.54");
+    EXPECT_EQ(S(TextoDoArquivo(std::move(copia))), "9,876.54");
+    EXPECT_EQ(S(guardado), "9.876,54");
 }
 
 TEST(AjustaCasasDecimais, ConvencaoDeRelatorio) {
