@@ -36,6 +36,7 @@ void CarregaItens(TPasta& pasta, Tabela& t) {
     const int nivel = t.campo(u"NUM_NIVE");
     const int ajuda = t.campo(u"NUM_HELP");
     const int pai = t.campo(u"COD_ITEM_PAI");
+    itens.reserva(static_cast<int>(linhas.size()));
     for (int linha : linhas) {
         auto item = std::make_unique<TItem>();
         item->defineCodigo(static_cast<int>(t.inteiro(linha, codigo)));

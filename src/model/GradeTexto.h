@@ -29,6 +29,10 @@ public:
     void redimensiona(int colunas, int linhas);
     // The new row or column holds empty texts; the following ones move one step.
     void insereLinha(int linha);
+    // Room for `linhas` rows of the present width, so rows appended up to there move nothing.
+    void reservaLinhas(int linhas) {
+        celulas_.reserve(static_cast<size_t>(linhas) * static_cast<size_t>(colunas_));
+    }
     void removeLinhas(int primeira, int quantidade);
     void insereColuna(int coluna);
     void removeColuna(int coluna);

@@ -239,6 +239,13 @@ int TListaItem::adiciona(std::unique_ptr<TItem> novo, int posicao, bool comoFilh
     return pos;
 }
 
+void TListaItem::reserva(int quantidade) {
+    itens_.reserve(static_cast<size_t>(quantidade));
+    if (pasta_) {
+        pasta_->reservaLinhas(quantidade);
+    }
+}
+
 void TListaItem::esvazia() {
     itens_.clear();
     porCodigoCompleto_.clear();

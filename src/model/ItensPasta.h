@@ -112,6 +112,8 @@ public:
         return adiciona(std::move(item), quantidade(), false);
     }
     void esvazia();
+    // Room for `quantidade` rows in the list and in its folder's grids (loading).
+    void reserva(int quantidade);
 
     // Year-dependent account numbers changed: rebuild the indexes on the next lookup.
     void invalidaIndices() {

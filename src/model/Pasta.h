@@ -201,6 +201,10 @@ private:
     void acumuladoresEsvaziados();
     void acumuladorAlterado(int posicao);
     void formulasAlteradas() { acumuladoresEmDia_ = false; }
+    void reservaLinhas(int itens) {
+        grade_.reservaLinhas(grade_.linhas() + itens);
+        anterior_.reservaLinhas(anterior_.linhas() + itens);
+    }
 
     void atualizaNomeExibicao();
     void preencheFixasItem(int posicao);
