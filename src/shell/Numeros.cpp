@@ -14,7 +14,7 @@ namespace tavro {
 
 namespace {
 
-using u128 = unsigned __int128;
+__extension__ typedef unsigned __int128 u128;
 
 QString ErroConversao(const QString& texto) {
     return QStringLiteral("'%1' não é um valor numérico válido.").arg(texto);
