@@ -10,6 +10,7 @@
 // an existing file makes ext4 start writing the new data out at the rename (its protection
 // against empty files after a crash), which adds a disk-bound wait that is not ours to measure.
 
+#include "transmission/CifraBlowfish.h"
 #include "transmission/Criptografia.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -106,6 +108,27 @@ static void Base_BlowfishEcbCifra_16MB(benchmark::State& estado) {
     Bytes(estado);
 }
 
+// The program's own chained encryption over the same bytes in memory, in 1025-byte runs, without
+// files: how much of the file form's time is the chain itself.
+static void CifraEncadeadaEmMemoria_16MB(benchmark::State& estado) {
+    Memoria m;
+    std::uint8_t chave[32];
+    for (int i = 0; i < 32; ++i) {
+        chave[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    const CifraBlowfish cifra(chave, sizeof chave);
+    for (auto _ : estado) {
+        BlocoBlowfish c = cifra.valorInicial();
+        for (qsizetype pos = 0; pos < Tamanho; pos += 1025) {
+            const auto n = static_cast<std::size_t>(std::min<qsizetype>(1025, Tamanho - pos));
+            CifraEncadeado(cifra, c, &m.entrada[pos], &m.saida[pos], n);
+        }
+        benchmark::DoNotOptimize(m.saida.data());
+        benchmark::ClobberMemory();
+    }
+    Bytes(estado);
+}
+
 static void DescriptografaArquivo_16MB(benchmark::State& estado) {
     Arquivos& a = Comum();
     for (auto _ : estado) {
@@ -127,6 +150,7 @@ static void Base_BlowfishEcbDecifra_16MB(benchmark::State& estado) {
 
 BENCHMARK(CriptografaArquivo_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Base_BlowfishEcbCifra_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(CifraEncadeadaEmMemoria_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(DescriptografaArquivo_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Base_BlowfishEcbDecifra_16MB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
