@@ -101,18 +101,25 @@ void EditorCelula::keyPressEvent(QKeyEvent* evento) {
     QLineEdit::keyPressEvent(evento);
 }
 
+bool ColagemAceita(const ResultadoColagem& r) {
+    switch (r.situacao) {
+        case SituacaoColagem::Recusada:
+            return false;
+        case SituacaoColagem::ValorMaiorQuePermitido:
+            Interacao().erro(MensagemColagemMaior());
+            return false;
+        case SituacaoColagem::Aceita:
+            break;
+    }
+    return true;
+}
+
 void EditorCelula::cola() {
     const QString colado = QGuiApplication::clipboard()->text();
     const ResultadoColagem r =
         AvaliaColagemNaCelula(numerica_, colado, text().size(), selectedText().size());
-    switch (r.situacao) {
-        case SituacaoColagem::Recusada:
-            return;
-        case SituacaoColagem::ValorMaiorQuePermitido:
-            Interacao().erro(MensagemColagemMaior());
-            return;
-        case SituacaoColagem::Aceita:
-            break;
+    if (!ColagemAceita(r)) {
+        return;
     }
     if (numerica_) {
         // A pasted number is a whole value: it replaces the text rather than joining it.

@@ -18,6 +18,10 @@ namespace tavro {
 // Home, modifiers...), which the cell rules leave alone.
 std::optional<TeclaCelula> TeclaDoEvento(const QKeyEvent* evento);
 
+// Whether a paste judged by AvaliaColagemNaCelula goes ahead, in the cell editor as in the grid;
+// a value too large for a cell is refused with its message.
+bool ColagemAceita(const ResultadoColagem& resultado);
+
 class EditorCelula : public QLineEdit {
     Q_OBJECT
 public:

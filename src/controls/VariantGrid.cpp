@@ -6,7 +6,6 @@
 #include "controls/ModeloGrade.h"
 #include "controls/RegrasGrade.h"
 #include "controls/TextoDecimal.h"
-#include "shell/InteracaoUsuario.h"
 #include "shell/Numeros.h"
 
 #include <QAbstractButton>
@@ -652,14 +651,8 @@ void TVariantGrid::cola() {
     const qsizetype tamanho = Cells(col, row).size();
     const ResultadoColagem r =
         AvaliaColagemNaCelula(GetCellFormat(col, row) != 0, colado, tamanho, tamanho);
-    switch (r.situacao) {
-        case SituacaoColagem::Recusada:
-            return;
-        case SituacaoColagem::ValorMaiorQuePermitido:
-            Interacao().erro(MensagemColagemMaior());
-            return;
-        case SituacaoColagem::Aceita:
-            break;
+    if (!ColagemAceita(r)) {
+        return;
     }
     SetCells(col, row, r.texto);
     Q_EMIT cellChanged(col, r.texto, row);

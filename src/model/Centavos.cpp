@@ -14,43 +14,50 @@ constexpr double Potencias10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 
 }  // namespace
 
-double ValorCelula(const QString& texto) {
+bool LeDecimalSimples(const QString& texto, QChar decimal, DecimalSimples& lido) {
     const qsizetype n = texto.size();
-    if (n == 0) {
-        return 0.0;
-    }
-    const QChar decimal = Convencoes().separadorDecimal;
     const QChar* p = texto.constData();
-    qsizetype i = p[0] == QLatin1Char('-') ? 1 : 0;
-    const bool negativo = i == 1;
-    std::uint64_t numero = 0;
+    qsizetype i = n > 0 && p[0] == QLatin1Char('-') ? 1 : 0;
+    DecimalSimples d;
+    d.negativo = i == 1;
     int digitos = 0;
-    int casas = -1;
     for (; i < n; ++i) {
         const char16_t ch = p[i].unicode();
         if (ch >= u'0' && ch <= u'9') {
             if (digitos == 15) {
-                return ValorDeTexto(texto);
+                return false;
             }
-            numero = numero * 10 + (ch - u'0');
+            d.numero = d.numero * 10 + (ch - u'0');
             ++digitos;
-            if (casas >= 0) {
-                ++casas;
+            if (d.casas >= 0) {
+                ++d.casas;
             }
-        } else if (p[i] == decimal && casas < 0) {
-            casas = 0;
+        } else if (p[i] == decimal && d.casas < 0) {
+            d.casas = 0;
         } else {
-            return ValorDeTexto(texto);
+            return false;
         }
     }
     if (digitos == 0) {
+        return false;
+    }
+    lido = d;
+    return true;
+}
+
+double ValorCelula(const QString& texto) {
+    if (texto.isEmpty()) {
+        return 0.0;
+    }
+    DecimalSimples d;
+    if (!LeDecimalSimples(texto, Convencoes().separadorDecimal, d)) {
         return ValorDeTexto(texto);
     }
     // Below 10^15 the digits are an exact double and so is the power of ten: the division is
     // rounded once, to the double nearest the decimal, which is what a text reader gives.
-    const double v =
-        casas > 0 ? static_cast<double>(numero) / Potencias10[casas] : static_cast<double>(numero);
-    return negativo ? -v : v;
+    const double v = d.casas > 0 ? static_cast<double>(d.numero) / Potencias10[d.casas]
+                                 : static_cast<double>(d.numero);
+    return d.negativo ? -v : v;
 }
 
 std::optional<std::int64_t> Centavos(double valor) {

@@ -16,6 +16,17 @@
 
 namespace tavro {
 
+// A plain amount text: an optional "-", then at most 15 digits with at most one decimal separator
+// among them. `casas` counts the digits after the separator, -1 without one.
+struct DecimalSimples {
+    bool negativo = false;
+    std::uint64_t numero = 0;
+    int casas = -1;
+};
+// False for any other text, and for one without digits ("", "-", ","): the general conversions
+// judge those.
+bool LeDecimalSimples(const QString& texto, QChar decimal, DecimalSimples& lido);
+
 double ValorCelula(const QString& texto);
 std::optional<std::int64_t> Centavos(double valor);
 QString TextoCentavos(std::int64_t centavos);

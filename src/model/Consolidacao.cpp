@@ -17,37 +17,19 @@ namespace {
 // A plain amount text ("-1234,5", at most two decimals, the local decimal separator) as whole
 // cents; false for any other text (more decimals, grouping, exponents, too many digits).
 bool CentavosDoTexto(const QString& texto, QChar decimal, std::int64_t& centavos) {
-    const qsizetype n = texto.size();
-    const QChar* p = texto.constData();
-    qsizetype i = n > 0 && p[0] == QLatin1Char('-') ? 1 : 0;
-    const bool negativo = i == 1;
-    std::int64_t v = 0;
-    int digitos = 0;
-    int casas = -1;
-    for (; i < n; ++i) {
-        const char16_t ch = p[i].unicode();
-        if (ch >= u'0' && ch <= u'9') {
-            if (digitos == 15 || casas == 2) {
-                return false;
-            }
-            v = v * 10 + (ch - u'0');
-            ++digitos;
-            if (casas >= 0) {
-                ++casas;
-            }
-        } else if (p[i] == decimal && casas < 0) {
-            casas = 0;
-        } else {
-            return false;
-        }
+    if (texto.isEmpty()) {
+        centavos = 0;
+        return true;
     }
-    if (n > 0 && digitos == 0) {
-        return false;  // "-" or "," alone: the general reader decides
+    DecimalSimples d;
+    if (!LeDecimalSimples(texto, decimal, d) || d.casas > 2) {
+        return false;
     }
-    for (int k = casas < 0 ? 0 : casas; k < 2; ++k) {
+    auto v = static_cast<std::int64_t>(d.numero);  // at most 15 digits
+    for (int k = d.casas < 0 ? 0 : d.casas; k < 2; ++k) {
         v *= 10;
     }
-    centavos = negativo ? -v : v;
+    centavos = d.negativo ? -v : v;
     return true;
 }
 

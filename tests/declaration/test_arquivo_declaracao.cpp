@@ -1,5 +1,6 @@
 #include "FixtureDeclaracao.h"
 
+#include "declaration/ApoioArquivo.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/FluxoDeclaracao.h"
@@ -15,24 +16,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 using namespace tavro;
 using teste::InteracaoRoteirizada;
+using teste::PastaPorCodigo;
 using teste::PastaTeste;
+using teste::SemData;
 
 namespace {
-
-TPasta* PastaPorCodigo(TArvore& a, int codigo, int depoisDe = 0) {
-    for (int p = depoisDe; p < a.quantidade(); ++p) {
-        if (TPasta* pasta = a.pasta(p); pasta != nullptr && pasta->codigo() == codigo) {
-            return pasta;
-        }
-    }
-    return nullptr;
-}
 
 // A declaration for Goiânia (GO) with general data and a few cells typed.
 struct Cenario {
@@ -76,11 +69,6 @@ struct Cenario {
         d.marcaAlteracao();
     }
 };
-
-QString SemDataTexto(const QByteArray& documento) {
-    return QString::fromUtf8(documento).remove(
-        QRegularExpression(QStringLiteral("<Data>[^<]*</Data>")));
-}
 
 }  // namespace
 
@@ -133,9 +121,9 @@ TEST(ArquivoDeclaracao, ElementosEValoresNaConvencaoDoArquivo) {
 
 TEST(ArquivoDeclaracao, MesmosBytesEmQualquerConvencaoLocal) {
     // The same declaration typed by a user with Brazilian and by one with English conventions.
-    const QString brasil = SemDataTexto(DocumentoDeclaracao(*Cenario().declaracao));
+    const QString brasil = SemData(DocumentoDeclaracao(*Cenario().declaracao));
     DefineConvencoes(ConvencoesLocais::Inglesas());
-    const QString ingles = SemDataTexto(DocumentoDeclaracao(*Cenario().declaracao));
+    const QString ingles = SemData(DocumentoDeclaracao(*Cenario().declaracao));
     DefineConvencoes(ConvencoesLocais::Brasileiras());
     EXPECT_TRUE(brasil == ingles) << brasil.toStdString() << "\n" << ingles.toStdString();
 }
@@ -169,9 +157,9 @@ TEST(ArquivoDeclaracao, IdaEVoltaDaOsMesmosBytes) {
     EXPECT_EQ(receita->celulaTexto(1, 0),
               QStringLiteral("1000,50"));  // the parent rebuilt from its leaves
     EXPECT_EQ(receita->celulaAcumuladorTexto(1, 0), QStringLiteral("700,50"));
-    EXPECT_TRUE(SemDataTexto(DocumentoDeclaracao(*aberta)) == SemDataTexto(primeiro))
-        << SemDataTexto(DocumentoDeclaracao(*aberta)).toStdString() << "\n"
-        << SemDataTexto(primeiro).toStdString();
+    EXPECT_TRUE(SemData(DocumentoDeclaracao(*aberta)) == SemData(primeiro))
+        << SemData(DocumentoDeclaracao(*aberta)).toStdString() << "\n"
+        << SemData(primeiro).toStdString();
 
     // Saving twice without an edit writes nothing.
     QFile::remove(caminho);

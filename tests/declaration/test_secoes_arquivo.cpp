@@ -1,6 +1,7 @@
 // The parts of the declaration file that belong to institutions, supplementary tables and the
 // demonstrative, and the municipality's reference data, through a save and an open.
 
+#include "declaration/ApoioArquivo.h"
 #include "declaration/MetadadosCompletos.h"
 
 #include "declaration/ArquivoDeclaracao.h"
@@ -14,13 +15,13 @@
 #include "support/PastaTeste.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 using namespace tavro;
 using teste::InteracaoRoteirizada;
 using teste::PastaTeste;
+using teste::SemData;
 
 namespace {
 
@@ -75,19 +76,11 @@ struct Cenario {
 
 // The first folder with that code after `depoisDe`.
 TPasta* Pasta(Declaracao& d, int codigo, int depoisDe = 0) {
-    TArvore& a = d.arvore();
-    for (int p = depoisDe; p < a.quantidade(); ++p) {
-        if (TPasta* pasta = a.pasta(p); pasta != nullptr && pasta->codigo() == codigo) {
-            pasta->carrega();
-            return pasta;
-        }
+    TPasta* pasta = teste::PastaPorCodigo(d.arvore(), codigo, depoisDe);
+    if (pasta != nullptr) {
+        pasta->carrega();
     }
-    return nullptr;
-}
-
-QString SemData(const QByteArray& documento) {
-    return QString::fromUtf8(documento).remove(
-        QRegularExpression(QStringLiteral("<Data>[^<]*</Data>")));
+    return pasta;
 }
 
 }  // namespace

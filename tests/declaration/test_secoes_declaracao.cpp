@@ -1,5 +1,6 @@
 #include "FixtureDeclaracao.h"
 
+#include "declaration/ApoioArquivo.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
@@ -20,6 +21,7 @@
 using namespace tavro;
 using teste::InteracaoRoteirizada;
 using teste::PastaTeste;
+using teste::SemData;
 
 namespace {
 
@@ -64,10 +66,6 @@ struct ComInstituicoes {
         return nullptr;
     }
 };
-
-QString SemData(const QByteArray& doc) {
-    return QString::fromUtf8(doc).remove(QRegularExpression(QStringLiteral("<Data>[^<]*</Data>")));
-}
 
 }  // namespace
 
