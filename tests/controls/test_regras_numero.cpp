@@ -3,16 +3,9 @@
 #include "controls/RegrasNumero.h"
 #include "shell/ConvencoesLocais.h"
 
+#include "support/ImpressaoQt.h"
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable QString values in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace tavro;
 

@@ -16,16 +16,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/ImpressaoQt.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable QString values in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 #include <iostream>
 #include <map>

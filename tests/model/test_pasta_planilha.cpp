@@ -30,15 +30,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/ImpressaoQt.h"
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace tavro;
 using teste::InteracaoRoteirizada;

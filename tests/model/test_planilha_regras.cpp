@@ -16,15 +16,9 @@
 
 #include <QFile>
 
+#include "support/ImpressaoQt.h"
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 using namespace tavro;
 using teste::InteracaoRoteirizada;
