@@ -2,6 +2,7 @@
 
 #include "controls/NumberEdit.h"
 
+#include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
 
 #include <QApplication>
@@ -11,8 +12,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include "support/ImpressaoQt.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "controls/RegrasGrade.h"
 #include "controls/VariantGrid.h"
 
+#include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
 
 #include <QApplication>
@@ -15,8 +16,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-
-#include "support/ImpressaoQt.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "model/ui/TelaItensArvore.h"
 #include "shell/Numeros.h"
 
+#include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
 
 #include <QApplication>
@@ -29,8 +30,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include "support/ImpressaoQt.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,10 @@
 #include "shell/Excecao.h"
 #include "shell/Log.h"
 
+#include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
 
 #include <QFile>
-
-#include "support/ImpressaoQt.h"
 
 #include <gtest/gtest.h>
 
