@@ -3,6 +3,8 @@
 // pages of the institutions, the supplementary tables and the demonstrative, across
 // declaration swaps.
 
+#include "janela/JanelaCompleta.h"
+
 #include "declaration/MetadadosCompletos.h"
 
 #include "controls/NumberEdit.h"
@@ -26,7 +28,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,49 +94,30 @@ public:
     }
 };
 
-class FluxosJanela : public ::testing::Test {
+class FluxosJanela : public JanelaCompleta {
 protected:
     void SetUp() override {
-        QDir().mkpath(trabalho);
-        QDir().mkpath(arquivos);
-        metadados = MetadadosCompletos(trabalho);
-        ambiente.pastaPrograma = pasta.caminho();
-        ambiente.pastaArquivos = arquivos;
-        ambiente.versaoPrograma = QStringLiteral("1.1.0");
+        preparaAmbiente();
         criaJanela();
     }
 
-    void TearDown() override {
-        if (janela) {
-            declaracao().defineDadosAlterados(false);  // nothing left to ask
-        }
-        janela.reset();
-        sessao.reset();
-    }
+    void TearDown() override { fechaJanela(); }
 
     // A fresh run: a new session and window over the same files.
     void criaJanela() {
-        if (janela) {
-            declaracao().defineDadosAlterados(false);
-        }
-        janela.reset();
-        sessao = std::make_unique<SessaoDeclaracao>(*metadados);
-        janela = std::make_unique<TfrmTavro>(ambiente, *sessao);
-        janela->ganchos().escolheArquivo = [this](Modo modo) {
-            modos.push_back(modo);
-            TfrmTavro::EscolhaArquivo e;
-            if (!escolhas.empty()) {
-                e = escolhas.front();
-                escolhas.pop_front();
-            }
-            return e;
-        };
-        janela->show();
-        QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        abreJanela([this](TfrmTavro& j) {
+            j.ganchos().escolheArquivo = [this](Modo modo) {
+                modos.push_back(modo);
+                TfrmTavro::EscolhaArquivo e;
+                if (!escolhas.empty()) {
+                    e = escolhas.front();
+                    escolhas.pop_front();
+                }
+                return e;
+            };
+        });
     }
 
-    Declaracao& declaracao() { return janela->declaracao(); }
     PaginaDadosGerais* gerais() { return janela->paginaDadosGerais(); }
 
     void listaDevolve(Acao acao, const QString& caminho = {}) {
@@ -143,15 +125,6 @@ protected:
         e.acao = acao;
         e.caminho = caminho;
         escolhas.push_back(e);
-    }
-
-    // What the user does in a chooser: picks the entry with that text.
-    static void escolhe(QComboBox* seletor, const QString& texto) {
-        const int i = seletor->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        seletor->hidePopup();
-        seletor->setCurrentIndex(i);
-        Q_EMIT seletor->activated(i);
     }
 
     // "Novo", then the state and the municipality; the script answers the questions.
@@ -177,24 +150,6 @@ protected:
         return arquivos + QStringLiteral("M%1.xml").arg(declaracao().gerais().codigoMunicipio);
     }
 
-    TPasta* pasta_(int codigo, int depoisDe = 0) {
-        TArvore& a = declaracao().arvore();
-        for (int p = depoisDe; p < a.quantidade(); ++p) {
-            if (TPasta* x = a.pasta(p); x && x->codigo() == codigo) {
-                x->carrega();
-                return x;
-            }
-        }
-        return nullptr;
-    }
-
-    PastaTeste pasta;
-    QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
-    QString arquivos = pasta.caminho(QStringLiteral("Arquivos_2006/"));
-    std::unique_ptr<Metadados> metadados;
-    Ambiente ambiente;
-    std::unique_ptr<SessaoDeclaracao> sessao;
-    std::unique_ptr<TfrmTavro> janela;
     std::deque<TfrmTavro::EscolhaArquivo> escolhas;
     std::vector<Modo> modos;
 };
@@ -323,7 +278,7 @@ TEST_F(FluxosJanela, SalvarFecharEReabrirEncontraTudo) {
     TNumberEdit* realizada = gerais()->edtReceitaRealizada();
     realizada->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(realizada, QStringLiteral("1234,56"));
-    pasta_(1)->defineCelula(1, 2, QStringLiteral("321,5"), true);  // Receitas, FUNDEF, RR
+    pastaCarregada(1)->defineCelula(1, 2, QStringLiteral("321,5"), true);  // Receitas, FUNDEF, RR
     // Saved with the focus still in the money field: the field's value goes too.
     const QString caminho = salva();
     EXPECT_TRUE(QFile::exists(caminho));
@@ -345,7 +300,7 @@ TEST_F(FluxosJanela, SalvarFecharEReabrirEncontraTudo) {
     EXPECT_EQ(gerais()->cbxMunicipio()->currentText(), QStringLiteral("Anápolis"));
     EXPECT_FALSE(gerais()->cbxUF()->isEnabled());
     EXPECT_TRUE(gerais()->tabResponsaveis()->isEnabled());
-    EXPECT_EQ(pasta_(1)->celulaTexto(1, 2), QStringLiteral("321,5"));
+    EXPECT_EQ(pastaCarregada(1)->celulaTexto(1, 2), QStringLiteral("321,5"));
     EXPECT_EQ(janela->posicaoSelecionada(), PosCompletaDadosGerais);
     janela->trvArvore()->selecionaPosicao(PosCompletaReceitas);
     EXPECT_EQ(janela->lblCabecalho()->text(), QStringLiteral("UF: Goiás   Município: Anápolis"));
@@ -431,7 +386,8 @@ TEST_F(FluxosJanela, InstituicoesPelaPaginaDaAdministracaoIndireta) {
 
     // Its supplementary folder shows its tables on the spreadsheet page; a data-entry folder
     // its spreadsheet.
-    const int posInfComp = declaracao().arvore().posicao(pasta_(14, janela->posicaoSelecionada()));
+    const int posInfComp =
+        declaracao().arvore().posicao(pastaCarregada(14, janela->posicaoSelecionada()));
     janela->trvArvore()->selecionaPosicao(posInfComp);
     EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::Planilha));
     EXPECT_EQ(janela->pilhaPlanilha()->currentWidget(), janela->frmPastaInfComp());

@@ -1,6 +1,8 @@
 // The spreadsheet page of the main window, offscreen: which frame a folder shows, typing into
 // a spreadsheet, the list of a grouping folder's children, and the debug aids on spreadsheets.
 
+#include "janela/JanelaCompleta.h"
+
 #include "declaration/MetadadosCompletos.h"
 
 #include "controls/VariantGrid.h"
@@ -14,12 +16,10 @@
 #include "shell/ui/VisaoArvore.h"
 
 #include "support/InteracaoRoteirizada.h"
-#include "support/PastaTeste.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -36,30 +36,17 @@ namespace {
 constexpr int PosDespesasEducacao = 3;  // heading folder with children
 constexpr int Pos366 = 5;               // kind "E" leaf under 361
 
-class PlanilhasJanela : public ::testing::Test {
+class PlanilhasJanela : public JanelaCompleta {
 protected:
     void SetUp() override {
-        QDir().mkpath(trabalho);
-        QDir().mkpath(arquivos);
-        metadados = MetadadosCompletos(trabalho);
-        ambiente.pastaPrograma = pasta.caminho();
-        ambiente.pastaArquivos = arquivos;
-        ambiente.versaoPrograma = QStringLiteral("1.1.0");
+        preparaAmbiente();
         ambiente.modoDepuracao = true;
-        sessao = std::make_unique<SessaoDeclaracao>(*metadados);
-        janela = std::make_unique<TfrmTavro>(ambiente, *sessao);
-        janela->show();
-        QApplication::setActiveWindow(janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        abreJanela();
         novaDeclaracao();
         declaracao().defineDadosAlterados(false);
     }
 
-    void TearDown() override {
-        declaracao().defineDadosAlterados(false);  // nothing left to ask
-        janela.reset();
-        sessao.reset();
-    }
+    void TearDown() override { fechaJanela(); }
 
     void novaDeclaracao() {
         janela->acoes().actNovoArquivo->trigger();
@@ -71,14 +58,6 @@ protected:
         escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
     }
 
-    static void escolhe(QComboBox* seletor, const QString& texto) {
-        const int i = seletor->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        seletor->setCurrentIndex(i);
-        Q_EMIT seletor->activated(i);
-    }
-
-    Declaracao& declaracao() { return janela->declaracao(); }
     TPasta* pastaEm(int posicao) { return declaracao().arvore().pasta(posicao); }
     void seleciona(int posicao) { janela->trvArvore()->selecionaPosicao(posicao); }
 
@@ -92,14 +71,6 @@ protected:
         QTest::keyClicks(editor, texto.mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
     }
-
-    PastaTeste pasta;
-    QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
-    QString arquivos = pasta.caminho(QStringLiteral("Arquivos_2006/"));
-    std::unique_ptr<Metadados> metadados;
-    Ambiente ambiente;
-    std::unique_ptr<SessaoDeclaracao> sessao;
-    std::unique_ptr<TfrmTavro> janela;
 };
 
 }  // namespace
