@@ -2,7 +2,7 @@
 // memory, all in wall-clock time. Compare the bytes_per_second columns.
 //
 // Encryption chains every block on the cipher block before it, so it runs one block at a
-// time at the cipher's latency (about 11 cycles a round here: byte extraction, an S-box load,
+// time at the cipher's latency (about 10 cycles a round here: byte extraction, an S-box load,
 // then add, xor, add, xor), while raw ECB lets the processor overlap independent blocks.
 // Decryption knows every chain value in advance and deciphers whole runs at once.
 //

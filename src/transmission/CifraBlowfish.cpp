@@ -63,33 +63,75 @@ struct Metades {
     std::uint32_t direita;
 };
 
+#if defined(__x86_64__) && defined(__GNUC__)
+
+// y ^= F(x). A round's latency is the byte extraction, one S-box load and four dependent
+// ALU operations, so the extraction is the only part left to shorten. Each byte is brought to
+// the bottom of its own register (byte swap for the top byte, shifts for the middle two) and
+// then zero-extended from a low byte register into another register, which the processor
+// renames instead of executing: every index is ready one cycle after x, and the swap keeps the
+// third index off the two shift ports. Compilers take the second byte from a high-byte register
+// (%ah and the like), whose read costs three cycles on current Intel cores: a cycle more per
+// round, sixteen per block. The sum gets a register of its own: building it in the swap's
+// register measured 8% slower.
+[[gnu::always_inline]] inline void MisturaF(const std::uint32_t (&s)[4][256], std::uint32_t x,
+                                            std::uint32_t& y) {
+    std::uint32_t a, b, c, ia, ib, ic, id, t;
+    asm("movl %k[x], %k[a]\n\t"
+        "bswap %k[a]\n\t"
+        "movl %k[x], %k[b]\n\t"
+        "shrl $16, %k[b]\n\t"
+        "movl %k[x], %k[c]\n\t"
+        "shrl $8, %k[c]\n\t"
+        "movzbl %b[a], %k[ia]\n\t"
+        "movzbl %b[b], %k[ib]\n\t"
+        "movzbl %b[c], %k[ic]\n\t"
+        "movzbl %b[x], %k[id]\n\t"
+        "movl (%[s],%q[ia],4), %k[t]\n\t"
+        "addl 1024(%[s],%q[ib],4), %k[t]\n\t"
+        "xorl 2048(%[s],%q[ic],4), %k[t]\n\t"
+        "addl 3072(%[s],%q[id],4), %k[t]\n\t"
+        "xorl %k[t], %k[y]"
+        : [y] "+r"(y), [a] "=&r"(a), [b] "=&r"(b), [c] "=&r"(c), [ia] "=&r"(ia), [ib] "=&r"(ib),
+          [ic] "=&r"(ic), [id] "=&r"(id), [t] "=&r"(t)
+        : [x] "r"(x), [s] "r"(&s[0][0]), "m"(s)
+        : "cc");
+}
+
+#else
+
+inline void MisturaF(const std::uint32_t (&s)[4][256], std::uint32_t x, std::uint32_t& y) {
+    y ^= ((s[0][x >> 24] + s[1][(x >> 16) & 0xFF]) ^ s[2][(x >> 8) & 0xFF]) + s[3][x & 0xFF];
+}
+
+#endif
+
 [[gnu::always_inline]] inline Metades CifraBloco(const blowfish_ctx& ctx, std::uint32_t l,
-                                                std::uint32_t r) {
-    const std::uint32_t* s0 = ctx.s[0];
-    const std::uint32_t* s1 = ctx.s[1];
-    const std::uint32_t* s2 = ctx.s[2];
-    const std::uint32_t* s3 = ctx.s[3];
+                                                 std::uint32_t r) {
     const std::uint32_t* p = ctx.p;
-    const auto f = [&](std::uint32_t x) {
-        return ((s0[x >> 24] + s1[(x >> 16) & 0xFF]) ^ s2[(x >> 8) & 0xFF]) + s3[x & 0xFF];
+    // The P-array word goes in first: the half is ready long before F, so the XOR stays off
+    // the chain.
+    const auto rodada = [&](std::uint32_t x, std::uint32_t& y, int i) {
+        y ^= p[i];
+        MisturaF(ctx.s, x, y);
     };
     l ^= p[0];
-    r ^= p[1] ^ f(l);
-    l ^= p[2] ^ f(r);
-    r ^= p[3] ^ f(l);
-    l ^= p[4] ^ f(r);
-    r ^= p[5] ^ f(l);
-    l ^= p[6] ^ f(r);
-    r ^= p[7] ^ f(l);
-    l ^= p[8] ^ f(r);
-    r ^= p[9] ^ f(l);
-    l ^= p[10] ^ f(r);
-    r ^= p[11] ^ f(l);
-    l ^= p[12] ^ f(r);
-    r ^= p[13] ^ f(l);
-    l ^= p[14] ^ f(r);
-    r ^= p[15] ^ f(l);
-    l ^= p[16] ^ f(r);
+    rodada(l, r, 1);
+    rodada(r, l, 2);
+    rodada(l, r, 3);
+    rodada(r, l, 4);
+    rodada(l, r, 5);
+    rodada(r, l, 6);
+    rodada(l, r, 7);
+    rodada(r, l, 8);
+    rodada(l, r, 9);
+    rodada(r, l, 10);
+    rodada(l, r, 11);
+    rodada(r, l, 12);
+    rodada(l, r, 13);
+    rodada(r, l, 14);
+    rodada(l, r, 15);
+    rodada(r, l, 16);
     r ^= p[17];
     return {r, l};
 }
