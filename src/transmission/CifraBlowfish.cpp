@@ -106,8 +106,22 @@ inline void MisturaF(const std::uint32_t (&s)[4][256], std::uint32_t x, std::uin
 
 #endif
 
-[[gnu::always_inline]] inline Metades CifraBloco(const blowfish_ctx& ctx, std::uint32_t l,
-                                                 std::uint32_t r) {
+// Hides a value's making from the optimiser, so that it is not re-associated with what
+// follows.
+inline void Opaco(std::uint32_t& valor) {
+#if defined(__GNUC__)
+    asm("" : "+r"(valor));
+#else
+    static_cast<void>(valor);
+#endif
+}
+
+// Rounds 1 to 16 on halves that already carry P0 and P1. Round 16 works on its half XORed
+// beforehand with `seguinte`: a chained run puts the next block's input there, so that joining
+// the blocks costs no step on the chain. Leaves in `r` the right half after round 15 (P17 still
+// to be applied) and in `l` the final left half XORed with `seguinte`.
+[[gnu::always_inline]] inline void Rodadas(const blowfish_ctx& ctx, std::uint32_t& l,
+                                           std::uint32_t& r, std::uint32_t seguinte) {
     const std::uint32_t* p = ctx.p;
     // The P-array word goes in first: the half is ready long before F, so the XOR stays off
     // the chain.
@@ -115,8 +129,7 @@ inline void MisturaF(const std::uint32_t (&s)[4][256], std::uint32_t x, std::uin
         y ^= p[i];
         MisturaF(ctx.s, x, y);
     };
-    l ^= p[0];
-    rodada(l, r, 1);
+    MisturaF(ctx.s, l, r);
     rodada(r, l, 2);
     rodada(l, r, 3);
     rodada(r, l, 4);
@@ -131,9 +144,16 @@ inline void MisturaF(const std::uint32_t (&s)[4][256], std::uint32_t x, std::uin
     rodada(l, r, 13);
     rodada(r, l, 14);
     rodada(l, r, 15);
+    l ^= seguinte;
     rodada(r, l, 16);
-    r ^= p[17];
-    return {r, l};
+}
+
+[[gnu::always_inline]] inline Metades CifraBloco(const blowfish_ctx& ctx, std::uint32_t l,
+                                                 std::uint32_t r) {
+    l ^= ctx.p[0];
+    r ^= ctx.p[1];
+    Rodadas(ctx, l, r, 0);
+    return {r ^ ctx.p[17], l};
 }
 
 inline std::uint32_t Le32(const std::uint8_t* p) {
@@ -152,13 +172,34 @@ inline void Grava32(std::uint8_t* p, std::uint32_t v) {
 void CifraEncadeado(const CifraBlowfish& cifra, BlocoBlowfish& c, const std::uint8_t* origem,
                     std::uint8_t* destino, std::size_t tamanho) {
     const blowfish_ctx& ctx = cifra.contexto();
+    const std::uint32_t* p = ctx.p;
     const std::size_t inteiros = tamanho - tamanho % BLOWFISH_BLOCK_SIZE;
     // Each block waits for the previous cipher block, so they go one at a time, kept in
-    // registers from one block to the next.
+    // registers from one block to the next. Between two blocks only one XOR stays on the chain:
+    // the next block's right half, with P1, goes into the last round of the current one, and its
+    // left half, with P0 and the current block's P17, waits beside the chain.
     Metades cadeia{Le32(c.data()), Le32(c.data() + 4)};
-    for (std::size_t i = 0; i < inteiros; i += BLOWFISH_BLOCK_SIZE) {
-        cadeia = CifraBloco(ctx, Le32(origem + i) ^ cadeia.esquerda,
-                            Le32(origem + i + 4) ^ cadeia.direita);
+    if (inteiros > 0) {
+        std::uint32_t l = Le32(origem) ^ cadeia.esquerda ^ p[0];
+        std::uint32_t r = Le32(origem + 4) ^ cadeia.direita ^ p[1];
+        const std::uint32_t juncao = p[17] ^ p[0];
+        std::size_t i = 0;
+        for (; i + BLOWFISH_BLOCK_SIZE < inteiros; i += BLOWFISH_BLOCK_SIZE) {
+            std::uint32_t seguinteL = Le32(origem + i + 8) ^ juncao;
+            // Kept whole: otherwise the compiler XORs the chain value with the input first and
+            // with the constant after, two steps on the chain instead of one.
+            Opaco(seguinteL);
+            const std::uint32_t seguinteR = Le32(origem + i + 12) ^ p[1];
+            Rodadas(ctx, l, r, seguinteR);
+            Grava32(destino + i, r ^ p[17]);
+            Grava32(destino + i + 4, l ^ seguinteR);
+            // l already is the next block's right half with P1 in.
+            const std::uint32_t proximoL = seguinteL ^ r;
+            r = l;
+            l = proximoL;
+        }
+        Rodadas(ctx, l, r, 0);
+        cadeia = {r ^ p[17], l};
         Grava32(destino + i, cadeia.esquerda);
         Grava32(destino + i + 4, cadeia.direita);
     }
