@@ -5,6 +5,8 @@
 // time at the cipher's latency (about 10 cycles a round here: byte extraction, an S-box load,
 // then add, xor, add, xor), while raw ECB lets the processor overlap independent blocks.
 // Decryption knows every chain value in advance and deciphers whole runs at once.
+// File encryption reads ahead and writes behind on a second thread, so its figure is close to
+// the in-memory chained run's; decryption reads and writes on its own thread.
 //
 // Each timed call writes a new file: the previous one is removed outside the timing. Replacing
 // an existing file makes ext4 start writing the new data out at the rename (its protection

@@ -1,6 +1,7 @@
 #include "transmission/Criptografia.h"
 
 #include "transmission/CifraBlowfish.h"
+#include "transmission/FluxoParalelo.h"
 #include "transmission/GravacaoProvisoria.h"
 #include "transmission/TextoWindows1252.h"
 
@@ -26,8 +27,10 @@ QString FraseSecreta() {
 
 // The run length is part of the format: every 1025-byte run ends in a one-byte tail.
 constexpr qint64 TamanhoTrecho = 1025;
-// Files are read and written this many runs at a time, cut into runs in memory.
-constexpr qint64 TrechosPorLeitura = 64;
+// Files are read and written this many runs (about 256 KB) at a time, cut into runs in memory.
+// Smaller chunks cost more in hand-overs between the two threads of an encryption than they
+// save; memory stays bounded whatever the file's size.
+constexpr qint64 TrechosPorLeitura = 256;
 constexpr qint64 TamanhoLeitura = TamanhoTrecho * TrechosPorLeitura;
 
 constexpr std::size_t TamanhoChaveArquivo = 32;
@@ -143,22 +146,28 @@ void CriptografaArquivo(const QString& origem, const QString& destino, const QSt
         FalhaCriptografia(origem, saida.erro());
     }
     BlocoBlowfish c = cifra.inicio;
-    std::vector<std::uint8_t> dados(TamanhoLeitura);
-    char* bytes = reinterpret_cast<char*>(dados.data());
-    for (;;) {
-        const qint64 lidos = LeAteEncher(entrada, bytes, TamanhoLeitura);
-        if (lidos < 0) {
-            FalhaCriptografia(origem, entrada.errorString());
-        }
-        ProcessaTrechos(CifraEncadeado, *cifra.cifra, c, dados.data(), dados.data(), lidos);
-        if (!saida.grava(bytes, lidos)) {
-            FalhaCriptografia(origem, saida.erro());
-        }
-        if (lidos < TamanhoLeitura) {
-            break;
-        }
+    // The chain runs at the cipher's latency on this thread while the file is read ahead and
+    // written behind on another.
+    FluxoParalelo fluxo(
+        [&entrada](char* destino, qint64 tamanho) {
+            return LeAteEncher(entrada, destino, tamanho);
+        },
+        [&saida](const char* dados, qint64 tamanho) { return saida.grava(dados, tamanho); },
+        TamanhoLeitura);
+    FluxoParalelo::Pedaco pedaco;
+    while (fluxo.proximo(pedaco)) {
+        ProcessaTrechos(CifraEncadeado, *cifra.cifra, c, pedaco.dados, pedaco.dados,
+                        pedaco.tamanho);
+        fluxo.devolve();
     }
-    explicit_bzero(dados.data(), dados.size());
+    switch (fluxo.conclui()) {
+        case FluxoParalelo::Falha::Leitura:
+            FalhaCriptografia(origem, entrada.errorString());
+        case FluxoParalelo::Falha::Gravacao:
+            FalhaCriptografia(origem, saida.erro());
+        case FluxoParalelo::Falha::Nenhuma:
+            break;
+    }
     if (!saida.conclui()) {
         FalhaCriptografia(origem, saida.erro());
     }

@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -179,9 +180,10 @@ TEST(CriptografiaArquivo, ChaveQueONettleChamaDeFracaCifraComoPublicado) {
 }
 
 TEST(CriptografiaArquivo, TrechosDe1025BytesIguaisAReferenciaEIdaEVolta) {
-    // Sizes around one run, around the 64-run read buffer, and several buffers.
-    const qsizetype tamanhos[] = {0,    1,    7,     8,     31,    1024,   1025,  1026,
-                                  2050, 2100, 65599, 65600, 65601, 131200, 200003};
+    // Sizes around one run, around the 256-run read buffer, and more buffers than the three
+    // the file goes through while it is encrypted.
+    const qsizetype tamanhos[] = {0,    1,    7,      8,      31,     1024,   1025,   1026,
+                                  2050, 2100, 262399, 262400, 262401, 524800, 1049607};
     PastaTeste pasta;
     for (const qsizetype n : tamanhos) {
         SCOPED_TRACE(n);
@@ -342,6 +344,27 @@ TEST(CriptografiaArquivo, FalhasAoCriptografar) {
         }
     }
     EXPECT_EQ(Arquivos(pasta.caminho()), QStringList{"claro"});
+}
+
+TEST(CriptografiaArquivo, FalhaDeLeituraDaOrigem) {
+    // The process's own memory opens as a file and fails to read at offset 0 (unmapped).
+    const QString origem = QStringLiteral("/proc/self/mem");
+    if (!QFile(origem).open(QIODevice::ReadOnly)) {
+        GTEST_SKIP() << "no /proc/self/mem here";
+    }
+    PastaTeste pasta;
+    try {
+        CriptografaArquivo(origem, pasta.caminho(QStringLiteral("m.cml")));
+        ADD_FAILURE() << "no failure";
+    } catch (const EEncrypt& e) {
+        EXPECT_EQ(e.codigo(), 88776603);
+        EXPECT_TRUE(e.mensagem().startsWith(
+            QStringLiteral("Não foi possível criptografar o arquivo \"/proc/self/mem\".\r\n"
+                           "Foi retornada a seguinte mensagem: ")))
+            << e.mensagem().toStdString();
+    }
+    // What was written went to a temporary file, which is gone.
+    EXPECT_EQ(Arquivos(pasta.caminho()), QStringList());
 }
 
 TEST(CriptografiaTexto, RespostasConhecidasEIdaEVolta) {
