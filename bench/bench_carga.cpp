@@ -2,8 +2,8 @@
 // raw work on the same bytes: decrypt, inflate in memory and parse with pugixml without building
 // anything. Uses the packages the build made in Metadados_Mun_<year>/.
 
-#include "shell/Ambiente.h"
-#include "shell/Arquivos.h"
+#include "base/Ambiente.h"
+#include "base/Arquivos.h"
 #include "shell/inicio/CarregaMetadados.h"
 #include "transmission/Criptografia.h"
 

@@ -7,6 +7,8 @@
 // copy for each institution ("I") and the consolidated folder ("A", kind "C"). Rows: 3 top rows,
 // 9 children each, 10 leaves under each child (300 rows, 270 leaves); 2 accumulators.
 
+#include "base/ConvencoesLocais.h"
+#include "base/Numeros.h"
 #include "model/Arvore.h"
 #include "model/Centavos.h"
 #include "model/Consolidacao.h"
@@ -15,8 +17,6 @@
 #include "model/OperacoesInstituicao.h"
 #include "model/Pasta.h"
 #include "model/TabelaTexto.h"
-#include "shell/ConvencoesLocais.h"
-#include "shell/Numeros.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // the raw work on the same file in the same run: pugixml parsing plus a walk of every node, and
 // pugixml building the same element tree and saving it.
 
+#include "base/Ambiente.h"
+#include "base/InteracaoUsuario.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/ExemploDeclaracao.h"
 #include "declaration/FluxoDeclaracao.h"
-#include "shell/Ambiente.h"
-#include "shell/InteracaoUsuario.h"
 #include "shell/inicio/CarregaMetadados.h"
 
 #include <QCoreApplication>

@@ -5,11 +5,11 @@
 // The folder: two top rows, each row with three children down to level 5 (728 rows, 486
 // leaves, five ancestors above every leaf), five columns, three accumulators of four terms.
 
+#include "base/ConvencoesLocais.h"
+#include "base/Numeros.h"
 #include "model/Metadados.h"
 #include "model/Pasta.h"
 #include "model/TabelaTexto.h"
-#include "shell/ConvencoesLocais.h"
-#include "shell/Numeros.h"
 
 #include <benchmark/benchmark.h>
 

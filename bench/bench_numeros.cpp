@@ -1,7 +1,7 @@
 // The exact decimal sum that keeps parent rows beside the binary addition it replaces.
 
-#include "shell/ConvencoesLocais.h"
-#include "shell/Numeros.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Numeros.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Program entry of the window program.
 
+#include "base/Ambiente.h"
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
+#include "base/Log.h"
 #include "declaration/SessaoDeclaracao.h"
-#include "shell/Ambiente.h"
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
-#include "shell/Log.h"
 #include "shell/inicio/CarregaMetadados.h"
 #include "shell/ui/InteracaoGui.h"
 #include "shell/ui/Principal.h"

@@ -1,8 +1,8 @@
 #include "calc/DecimalExato.h"
 
-#include "shell/ConvencoesLocais.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 
 #include <cmath>
 

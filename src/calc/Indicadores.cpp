@@ -1,8 +1,8 @@
 #include "calc/Indicadores.h"
 
+#include "base/ConvencoesLocais.h"
 #include "calc/TextoCompleto.h"
 #include "calc/ValoresCalculados.h"
-#include "shell/ConvencoesLocais.h"
 
 namespace tavro {
 

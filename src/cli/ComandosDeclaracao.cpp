@@ -1,14 +1,14 @@
 #include "cli/ComandosDeclaracao.h"
 
-#include "calc/FonteCalculoDeclaracao.h"
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
 #include "calc/ValoresCalculados.h"
 #include "cli/ComandosValores.h"
 #include "cli/SessaoCli.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/ExemploDeclaracao.h"
 #include "declaration/FluxoDeclaracao.h"
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
+#include "declaration/FonteCalculoDeclaracao.h"
 
 #include <QFileInfo>
 

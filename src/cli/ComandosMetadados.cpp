@@ -2,9 +2,9 @@
 
 #include "cli/ComandosMetadados.h"
 
+#include "base/Excecao.h"
 #include "model/TabelaDados.h"
 #include "model/TabelaTexto.h"
-#include "shell/Excecao.h"
 #include "shell/inicio/PacotesMetadados.h"
 
 #include <QFile>

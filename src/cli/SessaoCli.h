@@ -3,8 +3,8 @@
 // work folder and the packed metadata loaded, as the window program has them. The work folder
 // is removed when the session ends.
 
+#include "base/Ambiente.h"
 #include "model/Metadados.h"
-#include "shell/Ambiente.h"
 
 namespace tavro::cli {
 

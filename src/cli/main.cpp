@@ -1,10 +1,10 @@
 // tavro-cli: the program's command-line companion over the same core.
 
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
+#include "base/Log.h"
+#include "base/Plataforma.h"
 #include "cli/Comando.h"
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
-#include "shell/Log.h"
-#include "shell/Plataforma.h"
 
 #include <QCoreApplication>
 

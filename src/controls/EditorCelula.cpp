@@ -1,6 +1,6 @@
 #include "controls/EditorCelula.h"
 
-#include "shell/InteracaoUsuario.h"
+#include "base/InteracaoUsuario.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "controls/RegrasGrade.h"
 
-#include "shell/ConvencoesLocais.h"
+#include "base/ConvencoesLocais.h"
 
 namespace tavro {
 

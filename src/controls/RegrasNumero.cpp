@@ -1,9 +1,9 @@
 #include "controls/RegrasNumero.h"
 
+#include "base/ConvencoesLocais.h"
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 #include "controls/TextoDecimal.h"
-#include "shell/ConvencoesLocais.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
 
 namespace tavro {
 

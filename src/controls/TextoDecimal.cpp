@@ -1,6 +1,6 @@
 #include "controls/TextoDecimal.h"
 
-#include "shell/ConvencoesLocais.h"
+#include "base/ConvencoesLocais.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "controls/VariantGrid.h"
 
+#include "base/Numeros.h"
 #include "controls/CabecalhoFixo.h"
 #include "controls/DelegadoGrade.h"
 #include "controls/EditorCelula.h"
 #include "controls/ModeloGrade.h"
 #include "controls/RegrasGrade.h"
 #include "controls/TextoDecimal.h"
-#include "shell/Numeros.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

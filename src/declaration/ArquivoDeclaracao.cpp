@@ -1,12 +1,12 @@
 #include "declaration/ArquivoDeclaracao.h"
 
+#include "base/Excecao.h"
+#include "base/Numeros.h"
+#include "base/Plataforma.h"
 #include "declaration/EscritaXml.h"
 #include "model/ColunasPasta.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
-#include "shell/Plataforma.h"
 
 #include <QDate>
 #include <QFile>

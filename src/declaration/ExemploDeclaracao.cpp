@@ -1,12 +1,12 @@
 #include "declaration/ExemploDeclaracao.h"
 
+#include "base/Excecao.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
 #include "model/Centavos.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
-#include "shell/Excecao.h"
 
 #include <random>
 

@@ -1,13 +1,13 @@
 #include "declaration/FluxoDeclaracao.h"
 
+#include "base/Arquivos.h"
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
+#include "base/NomesArquivos.h"
+#include "base/Plataforma.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/Municipios.h"
 #include "model/Pasta.h"
-#include "shell/Arquivos.h"
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
-#include "shell/NomesArquivos.h"
-#include "shell/Plataforma.h"
 
 #include <QFile>
 #include <QFileInfo>

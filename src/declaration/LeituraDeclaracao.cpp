@@ -1,11 +1,11 @@
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/Municipios.h"
 #include "model/ColunasPasta.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
 
 #include <QFile>
 

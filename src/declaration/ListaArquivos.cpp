@@ -1,8 +1,8 @@
 #include "declaration/ListaArquivos.h"
 
+#include "base/Excecao.h"
+#include "base/NomesArquivos.h"
 #include "declaration/ArquivoDeclaracao.h"
-#include "shell/Excecao.h"
-#include "shell/NomesArquivos.h"
 
 #include <QDir>
 #include <QSettings>

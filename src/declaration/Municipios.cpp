@@ -1,7 +1,7 @@
 #include "declaration/Municipios.h"
 
-#include "shell/Arquivos.h"
-#include "shell/InteracaoUsuario.h"
+#include "base/Arquivos.h"
+#include "base/InteracaoUsuario.h"
 
 namespace tavro {
 

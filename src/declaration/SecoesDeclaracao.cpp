@@ -1,6 +1,11 @@
 // The sections of the declaration file that belong to institutions, supplementary tables and
 // the education-function demonstrative, and the municipality's reference data.
 
+#include "base/Documentos.h"
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
+#include "base/Log.h"
+#include "base/Numeros.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/EscritaXml.h"
 #include "model/Centavos.h"
@@ -9,11 +14,6 @@
 #include "model/Instituicao.h"
 #include "model/OperacoesInstituicao.h"
 #include "model/Pasta.h"
-#include "shell/Documentos.h"
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
-#include "shell/Log.h"
-#include "shell/Numeros.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 #include "model/AcoesPlanilhas.h"
 
+#include "base/ConvencoesLocais.h"
+#include "base/InteracaoUsuario.h"
 #include "model/Arvore.h"
 #include "model/Pasta.h"
-#include "shell/ConvencoesLocais.h"
-#include "shell/InteracaoUsuario.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 #include "model/Acumuladores.h"
 
+#include "base/InteracaoUsuario.h"
 #include "model/Pasta.h"
-#include "shell/InteracaoUsuario.h"
 
 namespace tavro {
 

@@ -1,8 +1,8 @@
 #include "model/Arvore.h"
 
+#include "base/Log.h"
 #include "model/Metadados.h"
 #include "model/Pasta.h"
-#include "shell/Log.h"
 
 #include <algorithm>
 

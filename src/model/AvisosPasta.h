@@ -4,7 +4,7 @@
 // time the folder is opened. Each is its own object, so the user's "Sempre exibir este aviso"
 // applies to one notice of one folder.
 
-#include "shell/MensagemUsuario.h"
+#include "base/MensagemUsuario.h"
 
 namespace tavro {
 

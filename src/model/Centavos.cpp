@@ -1,7 +1,7 @@
 #include "model/Centavos.h"
 
-#include "shell/ConvencoesLocais.h"
-#include "shell/Numeros.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Numeros.h"
 
 #include <cmath>
 

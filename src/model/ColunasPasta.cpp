@@ -1,7 +1,7 @@
 #include "model/ColunasPasta.h"
 
+#include "base/InteracaoUsuario.h"
 #include "model/Pasta.h"
-#include "shell/InteracaoUsuario.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "model/Consolidacao.h"
 
+#include "base/ConvencoesLocais.h"
+#include "base/Numeros.h"
 #include "model/Arvore.h"
 #include "model/Centavos.h"
 #include "model/Pasta.h"
-#include "shell/ConvencoesLocais.h"
-#include "shell/Numeros.h"
 
 #include <QHash>
 

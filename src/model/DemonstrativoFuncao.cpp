@@ -1,11 +1,11 @@
 #include "model/DemonstrativoFuncao.h"
 
+#include "base/Excecao.h"
+#include "base/MensagemUsuario.h"
+#include "base/Numeros.h"
 #include "model/Arvore.h"
 #include "model/Centavos.h"
 #include "model/Pasta.h"
-#include "shell/Excecao.h"
-#include "shell/MensagemUsuario.h"
-#include "shell/Numeros.h"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 #include "model/InfComplementares.h"
 
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 #include "model/LineFigs.h"
 
+#include "base/Excecao.h"
+#include "base/Log.h"
 #include "model/ItensPasta.h"
-#include "shell/Excecao.h"
-#include "shell/Log.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "model/Metadados.h"
 
-#include "shell/NomesArquivos.h"
+#include "base/NomesArquivos.h"
 
 namespace tavro {
 

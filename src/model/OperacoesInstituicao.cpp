@@ -1,6 +1,6 @@
 #include "model/OperacoesInstituicao.h"
 
-#include "shell/InteracaoUsuario.h"
+#include "base/InteracaoUsuario.h"
 
 namespace tavro {
 

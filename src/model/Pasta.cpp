@@ -1,10 +1,10 @@
 #include "model/Pasta.h"
 
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 #include "model/Arvore.h"
 #include "model/CargaPasta.h"
 #include "model/InfComplementares.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
 
 #include <algorithm>
 

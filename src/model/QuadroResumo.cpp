@@ -1,9 +1,9 @@
 #include "model/QuadroResumo.h"
 
+#include "base/Numeros.h"
 #include "model/Arvore.h"
 #include "model/Centavos.h"
 #include "model/Pasta.h"
-#include "shell/Numeros.h"
 
 #include <QSet>
 

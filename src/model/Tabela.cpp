@@ -1,6 +1,6 @@
 #include "model/Tabela.h"
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "model/TabelaDados.h"
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 #include <QFile>
 

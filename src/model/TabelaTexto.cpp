@@ -1,6 +1,6 @@
 #include "model/TabelaTexto.h"
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 #include <QList>
 

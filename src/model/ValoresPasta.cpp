@@ -7,11 +7,11 @@
 
 #include <QHash>
 
+#include "base/ConvencoesLocais.h"
+#include "base/Numeros.h"
 #include "model/Arvore.h"
 #include "model/Centavos.h"
 #include "model/InfComplementares.h"
-#include "shell/ConvencoesLocais.h"
-#include "shell/Numeros.h"
 
 namespace tavro {
 

@@ -18,7 +18,7 @@
 // and take their final name only when complete: a failed call leaves no partial target (and
 // leaves an older file of that name untouched).
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "transmission/ExtracaoArquivo.h"
 
-#include "shell/Arquivos.h"
+#include "base/Arquivos.h"
 #include "transmission/Criptografia.h"
 #include "transmission/PastaProvisoria.h"
 #include "transmission/Zip.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The one plain file carried by an encrypted package (the transmission wizard's notices).
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 #include <QString>
 

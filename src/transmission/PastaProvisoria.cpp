@@ -1,7 +1,7 @@
 #include "transmission/PastaProvisoria.h"
 
-#include "shell/Arquivos.h"
-#include "shell/Excecao.h"
+#include "base/Arquivos.h"
+#include "base/Excecao.h"
 
 #include <QDir>
 

@@ -13,7 +13,7 @@
 // folder of the target that links to elsewhere. Each file is written under a
 // temporary name and renamed into place when complete, replacing an existing file.
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // Exact amounts: reading cell texts, the one rounding of a quotient, and the safe division.
 
+#include "base/ConvencoesLocais.h"
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 #include "calc/DecimalExato.h"
-#include "shell/ConvencoesLocais.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
 
 #include <QRandomGenerator>
 

@@ -1,14 +1,14 @@
 // The constitutional limits of a declaration filled by hand on the shipped 2006 metadata,
 // worked out in the comments.
 
-#include "calc/FonteCalculoDeclaracao.h"
+#include "base/Ambiente.h"
 #include "calc/ValoresCalculados.h"
 #include "declaration/FluxoDeclaracao.h"
+#include "declaration/FonteCalculoDeclaracao.h"
 #include "declaration/Municipios.h"
 #include "model/ColunasPasta.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
-#include "shell/Ambiente.h"
 #include "shell/inicio/CarregaMetadados.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 
 #include "DeclaracaoCalculo.h"
 
+#include "base/Excecao.h"
 #include "calc/ValoresCalculados.h"
 #include "model/Pasta.h"
-#include "shell/Excecao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The value grid's input rules and cell marks, without a window.
 
+#include "base/ConvencoesLocais.h"
 #include "controls/ListasCelulas.h"
 #include "controls/RegrasGrade.h"
 #include "controls/TextoDecimal.h"
-#include "shell/ConvencoesLocais.h"
 
 #include "support/ImpressaoQt.h"
 

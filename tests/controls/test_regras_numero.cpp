@@ -1,7 +1,7 @@
 // The numeric edit box's text rules, without a window.
 
+#include "base/ConvencoesLocais.h"
 #include "controls/RegrasNumero.h"
-#include "shell/ConvencoesLocais.h"
 
 #include "support/ImpressaoQt.h"
 

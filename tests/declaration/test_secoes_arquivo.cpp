@@ -4,12 +4,12 @@
 #include "declaration/ApoioArquivo.h"
 #include "declaration/MetadadosCompletos.h"
 
+#include "base/Numeros.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
 #include "model/InfComplementares.h"
 #include "model/Pasta.h"
-#include "shell/Numeros.h"
 
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"

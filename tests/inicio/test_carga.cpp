@@ -1,5 +1,5 @@
-#include "shell/Ambiente.h"
-#include "shell/Log.h"
+#include "base/Ambiente.h"
+#include "base/Log.h"
 #include "shell/inicio/CarregaMetadados.h"
 #include "shell/inicio/PacotesMetadados.h"
 #include "transmission/Pacote.h"

@@ -2,7 +2,7 @@
 // The main window over the complete test metadata, with its files in a temporary program
 // folder, on the offscreen platform: the base of the window tests that run whole flows.
 
-#include "shell/Ambiente.h"
+#include "base/Ambiente.h"
 #include "shell/ui/Principal.h"
 
 #include "support/PastaTeste.h"

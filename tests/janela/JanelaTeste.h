@@ -3,7 +3,7 @@
 
 #include "janela/DeclaracaoTeste.h"
 
-#include "shell/Ambiente.h"
+#include "base/Ambiente.h"
 #include "shell/ui/Principal.h"
 
 #include "support/PastaTeste.h"

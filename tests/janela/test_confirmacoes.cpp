@@ -2,7 +2,7 @@
 
 #include "janela/DeclaracaoTeste.h"
 
-#include "shell/Log.h"
+#include "base/Log.h"
 #include "shell/principal/Ajuda.h"
 #include "shell/principal/Atualizador.h"
 #include "shell/principal/ConfirmaSalvar.h"

@@ -3,9 +3,9 @@
 
 #include "janela/JanelaTeste.h"
 
+#include "base/Log.h"
 #include "controls/NumberEdit.h"
 #include "model/ui/ModeloArvore.h"
-#include "shell/Log.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/Sobre.h"
 #include "shell/ui/VisaoArvore.h"

@@ -2,10 +2,10 @@
 
 #include "MetadadosTeste.h"
 
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 #include "model/Centavos.h"
 #include "model/Pasta.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
 
 #include "support/InteracaoRoteirizada.h"
 

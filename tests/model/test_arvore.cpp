@@ -2,9 +2,9 @@
 
 #include "MetadadosTeste.h"
 
+#include "base/Log.h"
 #include "model/Arvore.h"
 #include "model/Pasta.h"
-#include "shell/Log.h"
 
 #include "support/InteracaoRoteirizada.h"
 

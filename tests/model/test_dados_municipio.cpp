@@ -2,9 +2,9 @@
 
 #include "FixtureDeclaracao.h"
 
+#include "base/Excecao.h"
 #include "model/DadosMunicipio.h"
 #include "model/ProgramasRepasse.h"
-#include "shell/Excecao.h"
 
 #include <gtest/gtest.h>
 

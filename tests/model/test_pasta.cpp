@@ -2,9 +2,9 @@
 
 #include "MetadadosTeste.h"
 
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 #include "model/Pasta.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
 
 #include "support/InteracaoRoteirizada.h"
 

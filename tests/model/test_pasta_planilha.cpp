@@ -4,6 +4,7 @@
 
 #include "PlanilhaTeste.h"
 
+#include "base/Numeros.h"
 #include "controls/EditorCelula.h"
 #include "controls/LocalizaConta.h"
 #include "controls/VariantGrid.h"
@@ -14,7 +15,6 @@
 #include "model/ProcuraConta.h"
 #include "model/ui/PastaPlanilha.h"
 #include "model/ui/TelaItensArvore.h"
-#include "shell/Numeros.h"
 
 #include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"

@@ -3,14 +3,14 @@
 
 #include "PlanilhaTeste.h"
 
+#include "base/Excecao.h"
+#include "base/Log.h"
 #include "model/AcoesPlanilhas.h"
 #include "model/Arvore.h"
 #include "model/AvisosPasta.h"
 #include "model/LineFigs.h"
 #include "model/Pasta.h"
 #include "model/ProcuraConta.h"
-#include "shell/Excecao.h"
-#include "shell/Log.h"
 
 #include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"

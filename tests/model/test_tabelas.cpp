@@ -1,7 +1,7 @@
+#include "base/Excecao.h"
 #include "model/Metadados.h"
 #include "model/Tabela.h"
 #include "model/TabelaTexto.h"
-#include "shell/Excecao.h"
 
 #include "support/PastaTeste.h"
 

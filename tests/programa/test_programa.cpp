@@ -1,6 +1,6 @@
 // The two executables run as a user or a script would run them.
 
-#include "shell/Plataforma.h"
+#include "base/Plataforma.h"
 
 #include "support/PastaTeste.h"
 #include "support/Processo.h"

@@ -2,7 +2,7 @@
 // User interaction for tests: every question and message must have been announced with its
 // answer, in order; anything unexpected fails the test that caused it.
 
-#include "shell/InteracaoUsuario.h"
+#include "base/InteracaoUsuario.h"
 
 #include <QStringList>
 

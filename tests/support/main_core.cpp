@@ -1,8 +1,8 @@
 // GoogleTest main for core tests: a Qt core application, Brazilian number conventions, and the
 // log written inside the test's temporary folder so no test touches the build tree's log.
 
-#include "shell/ConvencoesLocais.h"
-#include "shell/Log.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // conventions, and the log written inside the test's temporary folder so no test touches the build
 // tree's log.
 
-#include "shell/ConvencoesLocais.h"
-#include "shell/Log.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Log.h"
 
 #include <QApplication>
 #include <QDir>

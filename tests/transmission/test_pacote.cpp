@@ -6,7 +6,7 @@
 #include "transmission/Pacote.h"
 #include "transmission/Zip.h"
 
-#include "shell/Arquivos.h"
+#include "base/Arquivos.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "model/ui/DadosInstIndi.h"
 
-#include "shell/Documentos.h"
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
-#include "shell/ui/Controles.h"
+#include "base/Documentos.h"
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
+#include "controls/Controles.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,8 +1,8 @@
 #include "model/ui/PaginaInstituicao.h"
 
+#include "base/Documentos.h"
+#include "controls/Controles.h"
 #include "model/ui/DadosInstIndi.h"
-#include "shell/Documentos.h"
-#include "shell/ui/Controles.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

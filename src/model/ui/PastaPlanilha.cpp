@@ -1,5 +1,8 @@
 #include "model/ui/PastaPlanilha.h"
 
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
+#include "base/Numeros.h"
 #include "controls/LocalizaConta.h"
 #include "controls/VariantGrid.h"
 #include "controls/ZoomPlanilha.h"
@@ -9,9 +12,6 @@
 #include "model/Pasta.h"
 #include "model/ProcuraConta.h"
 #include "model/ui/DesenhoLineFigs.h"
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
-#include "shell/Numeros.h"
 
 #include <QApplication>
 #include <QCheckBox>

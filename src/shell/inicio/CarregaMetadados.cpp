@@ -1,9 +1,9 @@
 #include "shell/inicio/CarregaMetadados.h"
 
-#include "shell/Arquivos.h"
-#include "shell/Excecao.h"
-#include "shell/Log.h"
-#include "shell/Versao.h"
+#include "base/Arquivos.h"
+#include "base/Excecao.h"
+#include "base/Log.h"
+#include "base/Versao.h"
 #include "transmission/Criptografia.h"
 #include "transmission/Zip.h"
 

@@ -7,8 +7,8 @@
 // Only the tables needed at once (UF, ME_Item, Periodo, Parametro) are parsed here; the others
 // are parsed the first time they are used and kept for the rest of the run.
 
+#include "base/Ambiente.h"
 #include "model/Metadados.h"
-#include "shell/Ambiente.h"
 
 #include <QString>
 #include <QStringList>

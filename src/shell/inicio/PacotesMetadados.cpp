@@ -1,8 +1,8 @@
 #include "shell/inicio/PacotesMetadados.h"
 
+#include "base/Arquivos.h"
+#include "base/Excecao.h"
 #include "model/TabelaTexto.h"
-#include "shell/Arquivos.h"
-#include "shell/Excecao.h"
 #include "transmission/Pacote.h"
 
 #include <QDir>

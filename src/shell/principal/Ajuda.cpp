@@ -1,7 +1,7 @@
 #include "shell/principal/Ajuda.h"
 
-#include "shell/InteracaoUsuario.h"
-#include "shell/Log.h"
+#include "base/InteracaoUsuario.h"
+#include "base/Log.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "shell/principal/ConfirmaSalvar.h"
 
-#include "shell/InteracaoUsuario.h"
+#include "base/InteracaoUsuario.h"
 
 namespace tavro {
 

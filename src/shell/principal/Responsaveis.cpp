@@ -1,6 +1,6 @@
 #include "shell/principal/Responsaveis.h"
 
-#include "shell/Documentos.h"
+#include "base/Documentos.h"
 
 namespace tavro {
 

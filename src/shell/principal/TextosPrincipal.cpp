@@ -1,6 +1,6 @@
 #include "shell/principal/TextosPrincipal.h"
 
-#include "shell/ConvencoesLocais.h"
+#include "base/ConvencoesLocais.h"
 
 namespace tavro {
 

@@ -1,8 +1,8 @@
 #include "shell/ui/CampoMascarado.h"
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
+#include "controls/Controles.h"
 #include "shell/principal/CamposMascarados.h"
-#include "shell/ui/Controles.h"
 
 #include <QFocusEvent>
 #include <QTimer>

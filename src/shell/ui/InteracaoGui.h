@@ -1,7 +1,7 @@
 #pragma once
 // The window program's user interaction: standard message boxes and file dialogs.
 
-#include "shell/InteracaoUsuario.h"
+#include "base/InteracaoUsuario.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "shell/ui/PaginaDadosGerais.h"
 
+#include "base/InteracaoUsuario.h"
+#include "controls/Controles.h"
 #include "controls/NumberEdit.h"
-#include "shell/InteracaoUsuario.h"
 #include "shell/principal/Ajuda.h"
 #include "shell/principal/Responsaveis.h"
 #include "shell/principal/TextosPrincipal.h"
-#include "shell/ui/Controles.h"
 #include "shell/ui/EnterComoTab.h"
 #include "shell/ui/LayoutPaginas.h"
 #include "shell/ui/PainelResponsavel.h"

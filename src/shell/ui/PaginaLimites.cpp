@@ -1,11 +1,11 @@
 #include "shell/ui/PaginaLimites.h"
 
-#include "shell/InteracaoUsuario.h"
+#include "base/InteracaoUsuario.h"
+#include "controls/Controles.h"
 #include "shell/principal/CamposMascarados.h"
 #include "shell/principal/Responsaveis.h"
 #include "shell/principal/TextosPrincipal.h"
 #include "shell/ui/CampoMascarado.h"
-#include "shell/ui/Controles.h"
 #include "shell/ui/LayoutPaginas.h"
 
 #include <QButtonGroup>

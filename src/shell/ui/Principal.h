@@ -16,10 +16,10 @@
 // (spreadsheet frame, calculated values) connects to the actions (acoes()), to the signals
 // below, and fills the remaining hooks.
 
+#include "base/Ambiente.h"
 #include "declaration/Declaracao.h"
 #include "declaration/SessaoDeclaracao.h"
 #include "declaration/ui/SelecaoAcao.h"
-#include "shell/Ambiente.h"
 #include "shell/principal/Ajuda.h"
 #include "shell/principal/Atualizador.h"
 #include "shell/principal/ConfirmaSalvar.h"

@@ -5,13 +5,13 @@
 
 #include "shell/ui/Principal.h"
 
+#include "base/Plataforma.h"
+#include "controls/Controles.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
 #include "model/AcoesPlanilhas.h"
 #include "model/Metadados.h"
 #include "model/ui/ModeloArvore.h"
-#include "shell/Plataforma.h"
-#include "shell/ui/Controles.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/PainelResponsavel.h"
 #include "shell/ui/VisaoArvore.h"

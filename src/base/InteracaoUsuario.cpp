@@ -1,6 +1,6 @@
-#include "shell/InteracaoUsuario.h"
+#include "base/InteracaoUsuario.h"
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "shell/ConvencoesLocais.h"
-#include "shell/Excecao.h"
-#include "shell/Log.h"
-#include "shell/Plataforma.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Excecao.h"
+#include "base/Log.h"
+#include "base/Plataforma.h"
 
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"

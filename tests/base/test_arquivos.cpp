@@ -1,6 +1,6 @@
-#include "shell/Arquivos.h"
-#include "shell/Excecao.h"
-#include "shell/Log.h"
+#include "base/Arquivos.h"
+#include "base/Excecao.h"
+#include "base/Log.h"
 
 #include "support/PastaTeste.h"
 

@@ -1,8 +1,8 @@
-#include "shell/Arquivos.h"
+#include "base/Arquivos.h"
 
-#include "shell/Excecao.h"
-#include "shell/Log.h"
-#include "shell/Plataforma.h"
+#include "base/Excecao.h"
+#include "base/Log.h"
+#include "base/Plataforma.h"
 
 #include <QDateTime>
 #include <QDir>

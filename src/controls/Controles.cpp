@@ -1,7 +1,7 @@
-#include "shell/ui/Controles.h"
+#include "controls/Controles.h"
 
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "shell/NomesArquivos.h"
-#include "shell/Plataforma.h"
-#include "shell/Versao.h"
+#include "base/NomesArquivos.h"
+#include "base/Plataforma.h"
+#include "base/Versao.h"
 
 #include "support/PastaTeste.h"
 

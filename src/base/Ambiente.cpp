@@ -1,10 +1,10 @@
-#include "shell/Ambiente.h"
+#include "base/Ambiente.h"
 
-#include "shell/Arquivos.h"
-#include "shell/InteracaoUsuario.h"
-#include "shell/Log.h"
-#include "shell/Plataforma.h"
-#include "shell/Versao.h"
+#include "base/Arquivos.h"
+#include "base/InteracaoUsuario.h"
+#include "base/Log.h"
+#include "base/Plataforma.h"
+#include "base/Versao.h"
 
 #include <QDir>
 

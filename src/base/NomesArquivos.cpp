@@ -1,4 +1,4 @@
-#include "shell/NomesArquivos.h"
+#include "base/NomesArquivos.h"
 
 namespace tavro {
 

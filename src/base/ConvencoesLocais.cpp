@@ -1,4 +1,4 @@
-#include "shell/ConvencoesLocais.h"
+#include "base/ConvencoesLocais.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
-#include "shell/Numeros.h"
+#include "base/Numeros.h"
 
-#include "shell/ConvencoesLocais.h"
-#include "shell/Documentos.h"
-#include "shell/Excecao.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Documentos.h"
+#include "base/Excecao.h"
 
 #include <charconv>
 #include <cmath>

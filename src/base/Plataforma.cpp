@@ -1,6 +1,6 @@
-#include "shell/Plataforma.h"
+#include "base/Plataforma.h"
 
-#include "shell/Versao.h"
+#include "base/Versao.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "shell/ConvencoesLocais.h"
-#include "shell/Excecao.h"
-#include "shell/Numeros.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Excecao.h"
+#include "base/Numeros.h"
 
 #include <gtest/gtest.h>
 

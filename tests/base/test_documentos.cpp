@@ -1,4 +1,4 @@
-#include "shell/Documentos.h"
+#include "base/Documentos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/Ambiente.h"
-#include "shell/Log.h"
-#include "shell/Versao.h"
+#include "base/Ambiente.h"
+#include "base/Log.h"
+#include "base/Versao.h"
 
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"

@@ -1,4 +1,4 @@
-#include "calc/FonteCalculoDeclaracao.h"
+#include "declaration/FonteCalculoDeclaracao.h"
 
 #include "declaration/Declaracao.h"
 #include "model/Consolidacao.h"

@@ -1,4 +1,4 @@
-#include "shell/Documentos.h"
+#include "base/Documentos.h"
 
 namespace tavro {
 

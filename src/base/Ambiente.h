@@ -6,7 +6,7 @@
 // everything inside it (sub-folders an extracted package may have created included). Each run
 // has its own, so two copies of the program never share unpacked files.
 
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 #include <QString>
 #include <QStringList>

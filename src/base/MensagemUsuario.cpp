@@ -1,7 +1,7 @@
-#include "shell/MensagemUsuario.h"
+#include "base/MensagemUsuario.h"
 
-#include "shell/Ambiente.h"
-#include "shell/InteracaoUsuario.h"
+#include "base/Ambiente.h"
+#include "base/InteracaoUsuario.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
-#include "shell/Log.h"
+#include "base/Log.h"
 
-#include "shell/ConvencoesLocais.h"
-#include "shell/Excecao.h"
-#include "shell/InteracaoUsuario.h"
-#include "shell/Plataforma.h"
+#include "base/ConvencoesLocais.h"
+#include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
+#include "base/Plataforma.h"
 
 #include <QDateTime>
 #include <QDir>

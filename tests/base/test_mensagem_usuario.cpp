@@ -1,5 +1,5 @@
-#include "shell/InteracaoUsuario.h"
-#include "shell/MensagemUsuario.h"
+#include "base/InteracaoUsuario.h"
+#include "base/MensagemUsuario.h"
 
 #include "support/InteracaoRoteirizada.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Excecao.h"
+#include "base/Excecao.h"
 
 namespace tavro {
 

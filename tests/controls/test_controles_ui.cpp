@@ -1,5 +1,5 @@
-#include "shell/Excecao.h"
-#include "shell/ui/Controles.h"
+#include "base/Excecao.h"
+#include "controls/Controles.h"
 
 #include "support/InteracaoRoteirizada.h"
 
