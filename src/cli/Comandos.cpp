@@ -2,6 +2,7 @@
 #include "cli/ComandosDeclaracao.h"
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
+#include "cli/ComandosTransmissao.h"
 
 namespace tavro::cli {
 
@@ -30,6 +31,10 @@ const std::vector<Comando>& Comandos() {
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},
+        {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
+         1, 1, ExecutaChecksum},
+        {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
+         "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
     };
     return comandos;
 }

@@ -1,5 +1,7 @@
 #include "cli/SessaoCli.h"
 
+#include "base/InteracaoUsuario.h"
+#include "declaration/FluxoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
 
 namespace tavro::cli {
@@ -15,6 +17,17 @@ SessaoCli::SessaoCli() : ambiente(PreparaAmbiente({})) {
 
 SessaoCli::~SessaoCli() {
     EncerraAmbiente(ambiente);
+}
+
+std::unique_ptr<Declaracao> SessaoCli::abreDeclaracao(const QString& caminho) {
+    InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
+    DefineInteracao(&naoSalva);
+    struct Restaura {
+        ~Restaura() { DefineInteracao(nullptr); }
+    } restaura;
+    std::unique_ptr<Declaracao> declaracao;
+    AbreDeclaracao(declaracao, metadados, caminho, ambiente.pastaArquivos);
+    return declaracao;
 }
 
 }  // namespace tavro::cli

@@ -6,6 +6,12 @@
 #include "base/Ambiente.h"
 #include "model/Metadados.h"
 
+#include <memory>
+
+namespace tavro {
+class Declaracao;
+}
+
 namespace tavro::cli {
 
 class SessaoCli {
@@ -15,6 +21,11 @@ public:
     ~SessaoCli();
     SessaoCli(const SessaoCli&) = delete;
     SessaoCli& operator=(const SessaoCli&) = delete;
+
+    // Opens a declaration as the program does, without writing it anywhere: the conversion
+    // question is answered No (the caller writes where it is told to). Null when the open
+    // flow refused the file (it has said why).
+    std::unique_ptr<Declaracao> abreDeclaracao(const QString& caminho);
 
     Ambiente ambiente;
     Metadados metadados;
