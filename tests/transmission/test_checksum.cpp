@@ -62,7 +62,7 @@ TEST(Checksum, ExemplosFixos) {
     }
 }
 
-// Lengths around the vector blocks, the exact runs and the reads, in random and in 0xFF bytes
+// Lengths around the vector blocks and the runs of exact sums, in random and in 0xFF bytes
 // (the largest sums): the same bits as the plain double loop.
 TEST(Checksum, IgualAoLacoDoubleEmTodosOsComprimentos) {
     PastaTeste pasta;
