@@ -4,6 +4,8 @@
 #include "declaration/FluxoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
 
+#include <QFileInfo>
+
 namespace tavro::cli {
 
 SessaoCli::SessaoCli() : ambiente(PreparaAmbiente({})) {
@@ -21,12 +23,17 @@ SessaoCli::~SessaoCli() {
 
 std::unique_ptr<Declaracao> SessaoCli::abreDeclaracao(const QString& caminho) {
     InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
+    InteracaoUsuario& anterior = Interacao();
     DefineInteracao(&naoSalva);
-    struct Restaura {
-        ~Restaura() { DefineInteracao(nullptr); }
-    } restaura;
     std::unique_ptr<Declaracao> declaracao;
-    AbreDeclaracao(declaracao, metadados, caminho, ambiente.pastaArquivos);
+    try {
+        AbreDeclaracao(declaracao, metadados, QFileInfo(caminho).absoluteFilePath(),
+                       ambiente.pastaArquivos);
+    } catch (...) {
+        DefineInteracao(&anterior);
+        throw;
+    }
+    DefineInteracao(&anterior);
     return declaracao;
 }
 

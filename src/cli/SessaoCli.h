@@ -6,6 +6,8 @@
 #include "base/Ambiente.h"
 #include "model/Metadados.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace tavro {
@@ -23,8 +25,8 @@ public:
     SessaoCli& operator=(const SessaoCli&) = delete;
 
     // Opens a declaration as the program does, without writing it anywhere: the conversion
-    // question is answered No (the caller writes where it is told to). Null when the open
-    // flow refused the file (it has said why).
+    // question is answered No (the caller writes where it is told to). Null when the file was
+    // refused (the reason went to standard error).
     std::unique_ptr<Declaracao> abreDeclaracao(const QString& caminho);
 
     Ambiente ambiente;
