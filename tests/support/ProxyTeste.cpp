@@ -8,17 +8,11 @@
 
 namespace tavro::teste {
 
-namespace {
-
-// A port nobody listens on right now. Another process may take it before tinyproxy does, so
-// the caller tries again when tinyproxy cannot listen.
 quint16 PortaLivre() {
     QTcpServer servidor;
     servidor.listen(QHostAddress::LocalHost, 0);
     return servidor.serverPort();
 }
-
-}  // namespace
 
 ProxyTeste::ProxyTeste(const QString& usuario, const QString& senha) {
     QString programa = QStandardPaths::findExecutable(QStringLiteral("tinyproxy"));
@@ -36,6 +30,7 @@ ProxyTeste::ProxyTeste(const QString& usuario, const QString& senha) {
 }
 
 bool ProxyTeste::tenta(const QString& programa, const QString& usuario, const QString& senha) {
+    // Another process may take the port before tinyproxy does: the caller then tries again.
     const quint16 porta = PortaLivre();
     QByteArray configuracao = "Port " + QByteArray::number(porta) +
                               "\nListen 127.0.0.1\nTimeout 60\nMaxClients 20\nAllow 127.0.0.1\n"

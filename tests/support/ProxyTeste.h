@@ -9,6 +9,10 @@
 
 namespace tavro::teste {
 
+// A loopback port nobody listens on at the moment of the call (a connection to it is refused,
+// unless someone takes it meanwhile).
+quint16 PortaLivre();
+
 class ProxyTeste {
 public:
     // Without a user, no authentication. Check iniciado() (and erro() for why not).

@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -272,12 +271,7 @@ TEST_F(TavroNetTeste, LeituraDasRespostas) {
 
 // Every transport failure shows the general message and logs it with the failure's kind.
 TEST_F(TavroNetTeste, FalhasDeTransporte) {
-    quint16 portaFechada = 0;
-    {
-        QTcpServer temporario;
-        temporario.listen(QHostAddress::LocalHost, 0);
-        portaFechada = temporario.serverPort();
-    }
+    const quint16 portaFechada = tavro::teste::PortaLivre();
     const struct {
         const char* nome;
         ServicoTavroTeste::Roteiro roteiro;

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -122,12 +121,7 @@ TEST_F(Transmitir, EnderecoDoTavroIniAtravesDoProxyComAutenticacao) {
 }
 
 TEST_F(Transmitir, Falhas) {
-    quint16 portaFechada = 0;
-    {
-        QTcpServer temporario;
-        temporario.listen(QHostAddress::LocalHost, 0);
-        portaFechada = temporario.serverPort();
-    }
+    const quint16 portaFechada = tavro::teste::PortaLivre();
     // The site named in the general message comes from tavro.ini.
     home.escreve(QStringLiteral("tavro.ini"), "[Servico]\nSitio=www.homologacao.tavro.gov.br\n");
 
