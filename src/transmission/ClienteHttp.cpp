@@ -82,6 +82,8 @@ QByteArray ClienteHttp::posta(const QUrl& endereco, const QByteArray& tipoConteu
     const auto progresso = [&vigia](qint64, qint64) { vigia.start(); };
     QObject::connect(resposta.get(), &QNetworkReply::uploadProgress, &vigia, progresso);
     QObject::connect(resposta.get(), &QNetworkReply::downloadProgress, &vigia, progresso);
+    QObject::connect(resposta.get(), &QNetworkReply::metaDataChanged, &vigia,
+                     [&vigia] { vigia.start(); });
     QObject::connect(&vigia, &QTimer::timeout, resposta.get(), [&esgotado, &resposta] {
         esgotado = true;
         resposta->abort();

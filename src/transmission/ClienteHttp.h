@@ -5,8 +5,9 @@
 // A request runs asynchronously while the caller waits in a local event loop: the window keeps
 // painting, and events of the thread (timers, other sockets) go on being served. Input events
 // are served too, so a window that makes a request disables what must not be clicked meanwhile.
-// A request that exchanges no byte with the server (or proxy) for the time limit (120 seconds
-// unless set otherwise) is abandoned as a transport failure.
+// A request whose transfer makes no progress for the time limit (120 seconds unless set
+// otherwise: no byte of the body sent, no response headers, no byte of the response body) is
+// abandoned as a transport failure; a slow transfer that goes on is never cut.
 //
 // The service credentials are given only when the server asks for them with a 401 challenge,
 // once per request: a second challenge means they were refused. The proxy's Basic credentials

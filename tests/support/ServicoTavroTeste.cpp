@@ -13,6 +13,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+
+#include <memory>
 
 namespace tavro::teste {
 
@@ -235,7 +238,7 @@ private:
         }
         estado_.pedidos.push_back(p);
         trava.unlock();
-        responde(s, p, r);
+        responde(s, p, r, roteiro.pausaMs);
     }
 
     Resposta recusa(PedidoRecebido& p, const QByteArray& codificacao, int codigo,
@@ -305,7 +308,7 @@ private:
         return {200, Xml(codificacao, QStringLiteral("1"), {}, {}, {}), {}};
     }
 
-    void responde(QTcpSocket* s, const PedidoRecebido& p, const Resposta& r) {
+    void responde(QTcpSocket* s, const PedidoRecebido& p, const Resposta& r, int pausaMs) {
         static const QMap<int, QByteArray> motivos = {{200, "OK"},
                                                       {400, "Bad Request"},
                                                       {401, "Unauthorized"},
@@ -321,10 +324,30 @@ private:
         }
         texto += "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(r.corpo.size()) +
                  "\r\n\r\n" + r.corpo;
-        s->write(texto);
-        if (p.cabecalhos.value("connection").toLower() == "close") {
-            s->disconnectFromHost();
+        const bool fecha = p.cabecalhos.value("connection").toLower() == "close";
+        if (pausaMs <= 0) {
+            s->write(texto);
+            if (fecha) {
+                s->disconnectFromHost();
+            }
+            return;
         }
+        // A slow answer that never stalls: the headers, then the body a few bytes at a time.
+        const qsizetype fimCabecalho = texto.indexOf("\r\n\r\n") + 4;
+        s->write(texto.left(fimCabecalho));
+        auto* gotejamento = new QTimer(s);
+        auto resto = std::make_shared<QByteArray>(texto.mid(fimCabecalho));
+        connect(gotejamento, &QTimer::timeout, s, [s, gotejamento, resto, fecha] {
+            s->write(resto->left(16));
+            resto->remove(0, 16);
+            if (resto->isEmpty()) {
+                gotejamento->deleteLater();
+                if (fecha) {
+                    s->disconnectFromHost();
+                }
+            }
+        });
+        gotejamento->start(pausaMs);
     }
 
     ServicoTavroTeste::Estado& estado_;

@@ -55,8 +55,9 @@ public:
         std::optional<QByteArray> respostaArquivo;    // the XML body for the file request
         int statusHttp = 200;                         // an error status for every answer
         bool mudo = false;                            // reads requests, never answers
-        QByteArray senhaServico = "m40r52011";        // what the credentials must be
-        QByteArray codificacao = "UTF-8";             // of the XML answers: or "ISO-8859-1"
+        int pausaMs = 0;  // answers' bodies 16 bytes at a time, with this pause between them
+        QByteArray senhaServico = "m40r52011";  // what the credentials must be
+        QByteArray codificacao = "UTF-8";       // of the XML answers: or "ISO-8859-1"
     };
 
     ServicoTavroTeste();

@@ -17,7 +17,9 @@
 #include "support/ServicoTavroTeste.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +307,30 @@ TEST_F(TavroNetTeste, FalhasDeTransporte) {
     }
     EXPECT_TRUE(MensagemErroTransmissao().endsWith(
         QStringLiteral("na página do Tavro em www.tavro.gov.br.")));
+}
+
+// While a request waits for the server, the thread's events go on: a window keeps painting.
+TEST_F(TavroNetTeste, EventosContinuamDuranteOPedido) {
+    servico.defineRoteiro({.mudo = true});
+    TavroNet tavroNet{QUrl(servico.endereco())};
+    tavroNet.cliente().defineLimiteSemProgresso(std::chrono::milliseconds(500));
+    int disparos = 0;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&disparos] { ++disparos; });
+    relogio.start(20);
+    EXPECT_THROW(tavroNet.SolicitaProtocolo(p, Senha), Excecao);
+    EXPECT_GE(disparos, 5);
+}
+
+// The limit is on a transfer without progress, not on a slow one.
+TEST_F(TavroNetTeste, RespostaLentaQueProgrideNaoEsgotaOLimite) {
+    servico.defineRoteiro({.pausaMs = 60});
+    TavroNet tavroNet{QUrl(servico.endereco())};
+    tavroNet.cliente().defineLimiteSemProgresso(std::chrono::milliseconds(400));
+    QElapsedTimer tempo;
+    tempo.start();
+    EXPECT_EQ(tavroNet.SolicitaProtocolo(p, Senha), 20060001);
+    EXPECT_GT(tempo.elapsed(), 800);  // far longer than the limit, in all
 }
 
 TEST_F(TavroNetTeste, ArquivoAusenteNaoEnviaNada) {
