@@ -2,6 +2,7 @@
 #include "cli/ComandosDeclaracao.h"
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
+#include "cli/ComandosRelatorio.h"
 
 namespace tavro::cli {
 
@@ -30,6 +31,9 @@ const std::vector<Comando>& Comandos() {
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},
+        {"relatorio", "--lista | NOME ARQUIVO (--pdf SAIDA.pdf | --texto)",
+         "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 4,
+         ExecutaRelatorio},
     };
     return comandos;
 }

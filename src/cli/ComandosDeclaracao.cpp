@@ -14,24 +14,10 @@
 
 namespace tavro::cli {
 
-namespace {
-
-// Opens a declaration as the program does, without writing it anywhere: the conversion
-// question is answered No (the caller writes where it is told to).
-std::unique_ptr<Declaracao> Abre(SessaoCli& sessao, const QString& caminho) {
-    InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
-    DefineInteracao(&naoSalva);
-    std::unique_ptr<Declaracao> declaracao;
-    AbreDeclaracao(declaracao, sessao.metadados, caminho, sessao.ambiente.pastaArquivos);
-    DefineInteracao(nullptr);
-    return declaracao;
-}
-
-}  // namespace
-
 int ExecutaValores(const QStringList& args, Contexto& ctx) {
     SessaoCli sessao;
-    std::unique_ptr<Declaracao> declaracao = Abre(sessao, QFileInfo(args.at(0)).absoluteFilePath());
+    std::unique_ptr<Declaracao> declaracao =
+        sessao.abreDeclaracao(QFileInfo(args.at(0)).absoluteFilePath());
     if (!declaracao) {
         return SaidaFalha;
     }
@@ -44,7 +30,7 @@ int ExecutaConverter(const QStringList& args, Contexto& ctx) {
     SessaoCli sessao;
     const QString origem = QFileInfo(args.at(0)).absoluteFilePath();
     const QString saida = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : origem;
-    std::unique_ptr<Declaracao> declaracao = Abre(sessao, origem);
+    std::unique_ptr<Declaracao> declaracao = sessao.abreDeclaracao(origem);
     if (!declaracao) {
         return SaidaFalha;
     }

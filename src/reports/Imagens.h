@@ -1,0 +1,21 @@
+#pragma once
+// The pictures the reports print: the program's logo (every report header) and the critique
+// status icons. Each is parsed once and shared by every page that shows it.
+
+#include "reports/ModeloPaginas.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace tavro {
+
+ImagemCompartilhada LogoTavro();
+ImagemCompartilhada IconeErro();
+ImagemCompartilhada IconeAviso();
+
+// A picture of a report's own (for example a glyph drawn by the program).
+ImagemCompartilhada ImagemSvg(const QString& nome, const QByteArray& svg);
+ImagemCompartilhada ImagemRaster(const QString& nome, const QImage& imagem);
+
+}  // namespace tavro
