@@ -78,7 +78,7 @@ void DesenhaPagina(QPainter& painter, const PaginaRelatorio& pagina) {
 
 QImage ImagemPagina(const ModeloPaginas& modelo, int indicePagina, int zoom) {
     // Whole dots per inch: the device's resolution, which also sizes the fonts, is an integer.
-    const double dpi = std::max(1.0, std::round(DpiTela * zoom / 100.0));
+    const double dpi = std::max(1.0, std::floor(DpiTela * zoom / 100.0));
     const QSize tamanho(
         std::max(1, static_cast<int>(std::lround(modelo.larguraPagina / 10.0 / PolegadaMm * dpi))),
         std::max(1, static_cast<int>(std::lround(modelo.alturaPagina / 10.0 / PolegadaMm * dpi))));
