@@ -3,6 +3,8 @@
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
 #include "cli/ComandosTransmissao.h"
+#include "cli/ComandosRelatorio.h"
+#include "cli/ComandosVerificacao.h"
 
 namespace tavro::cli {
 
@@ -28,6 +30,10 @@ const std::vector<Comando>& Comandos() {
         {"valores", "ARQUIVO",
          "imprime os valores calculados e a tabela de indicadores da declaração", 1, 1,
          ExecutaValores},
+        {"verificar", "ARQUIVO",
+         "verifica a declaração com as críticas e imprime o resultado de cada uma (saída 3 com "
+         "pendências)",
+         1, 1, ExecutaVerificar},
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},
@@ -35,6 +41,9 @@ const std::vector<Comando>& Comandos() {
          1, 1, ExecutaChecksum},
         {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
          "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
+        {"relatorio", "--lista | NOME ARQUIVO (--pdf SAIDA.pdf | --texto)",
+         "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 4,
+         ExecutaRelatorio},
     };
     return comandos;
 }
