@@ -28,7 +28,8 @@ constexpr double PopulacaoExigeEmail = 50000;
 const QString CamposObrigatorios =
     QStringLiteral("Os campos \"Nome\", \"CNPJ\" e \"Telefone\" devem ser preenchidos.");
 
-// A leaf education-expense spreadsheet: kind "E", expense "D", group 3.
+// The index lists the leaf spreadsheets of group 3 that are not revenue; the education-expense
+// ones are those marked expense ("D").
 bool PastaMDE(const TPasta* pasta) {
     return pasta != nullptr && pasta->despesaReceita() == QLatin1String("D");
 }

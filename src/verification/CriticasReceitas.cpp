@@ -62,55 +62,50 @@ DecimalExato ReceitaTotal(const ContextoCriticas& ctx, const QString& classe) {
            Valor(ctx, QStringLiteral("49000000000"), classe);
 }
 
-void Regra205(ContextoCriticas& ctx) {
-    TCritica* c = ctx.NovaCritica(
-        205, QStringLiteral("Previsão atualizada Total do Município para %1").arg(ctx.ano()));
+// Rules 205 and 207: the total of a column against the realised total, from 30 % below up to
+// `maximo` times it.
+void RegraContraRealizada(ContextoCriticas& ctx, int numero, const QString& titulo,
+                          const char* coluna, Fracao maximo, const QString& inferior,
+                          const QString& superior) {
+    TCritica* c = ctx.NovaCritica(numero, titulo);
     if (c == nullptr) {
         return;
     }
-    const QString pa = QStringLiteral("PA");
-    const DecimalExato prevista = ReceitaTotal(ctx, pa);
+    const QString classe = QString::fromLatin1(coluna);
+    const DecimalExato total = ReceitaTotal(ctx, classe);
     const DecimalExato realizada = ReceitaTotal(ctx, ColunaRealizada);
-    const TDadoRelacionado local = Local(ctx, ContaReceitaCorrente, pa);
-    if (Abaixo(prevista, {7, 10}, realizada)) {
-        c->aviso(QStringLiteral("A Previsão Atualizada da receita é mais de 30% inferior à Receita "
-                                "Realizada. Verifique se todos os dados foram inseridos no "
-                                "sistema."),
-                 local);
-    } else if (Acima(prevista, {13, 10}, realizada)) {
-        c->aviso(QStringLiteral("A Previsão Atualizada da receita é mais de 30% superior à Receita "
-                                "Realizada. Verifique se os dados informados da Dotação Atualizada "
-                                "foram inseridos corretamente."),
-                 local);
+    if (Abaixo(total, {7, 10}, realizada)) {
+        c->aviso(inferior, Local(ctx, ContaReceitaCorrente, classe));
+    } else if (Acima(total, maximo, realizada)) {
+        c->aviso(superior, Local(ctx, ContaReceitaCorrente, classe));
     }
+}
+
+void Regra205(ContextoCriticas& ctx) {
+    RegraContraRealizada(
+        ctx, 205, QStringLiteral("Previsão atualizada Total do Município para %1").arg(ctx.ano()),
+        "PA", {13, 10},
+        QStringLiteral("A Previsão Atualizada da receita é mais de 30% inferior à Receita "
+                       "Realizada. Verifique se todos os dados foram inseridos no sistema."),
+        QStringLiteral("A Previsão Atualizada da receita é mais de 30% superior à Receita "
+                       "Realizada. Verifique se os dados informados da Dotação Atualizada foram "
+                       "inseridos corretamente."));
 }
 
 void Regra207(ContextoCriticas& ctx) {
     const int ano = ctx.ano();
-    TCritica* c = ctx.NovaCritica(
-        207, QStringLiteral("Receita Orçada Total do Município para %1").arg(ano + 1));
-    if (c == nullptr) {
-        return;
-    }
-    const QString ro = QStringLiteral("RO");
-    const DecimalExato orcada = ReceitaTotal(ctx, ro);
-    const DecimalExato realizada = ReceitaTotal(ctx, ColunaRealizada);
-    const TDadoRelacionado local = Local(ctx, ContaReceitaCorrente, ro);
-    if (Abaixo(orcada, {7, 10}, realizada)) {
-        c->aviso(QStringLiteral("A Receita Orçada para %1 é mais de 30% inferior à Receita "
-                                "Realizada em %2 Verifique se todos os dados foram inseridos no "
-                                "sistema.")
-                     .arg(ano + 1)
-                     .arg(ano),
-                 local);
-    } else if (Acima(orcada, {2, 1}, realizada)) {
-        c->aviso(QStringLiteral("A Receita Orçada para %1 é mais de duas vezes superior à Receita "
-                                "Realizada em %2 Verifique se os dados da Receita Orçada foram "
-                                "informados corretamente.")
-                     .arg(ano + 1)
-                     .arg(ano),
-                 local);
-    }
+    RegraContraRealizada(
+        ctx, 207, QStringLiteral("Receita Orçada Total do Município para %1").arg(ano + 1), "RO",
+        {2, 1},
+        QStringLiteral("A Receita Orçada para %1 é mais de 30% inferior à Receita Realizada em %2 "
+                       "Verifique se todos os dados foram inseridos no sistema.")
+            .arg(ano + 1)
+            .arg(ano),
+        QStringLiteral("A Receita Orçada para %1 é mais de duas vezes superior à Receita "
+                       "Realizada em %2 Verifique se os dados da Receita Orçada foram informados "
+                       "corretamente.")
+            .arg(ano + 1)
+            .arg(ano));
 }
 
 const QString ValorNaoInformado = QStringLiteral("Valor não informado.");

@@ -18,8 +18,8 @@ namespace {
 // The state whose municipalities make no FUNDEF deductions: its deduction rules are switched off
 // before the inhibited numbers are looked at.
 constexpr int UFSemDeducoes = 43;
-// The state where the FPM deduction may reach 22 % instead of 17 %.
-constexpr int UFDeducaoFpmMaior = 33;
+// The state where a deduction may have its own upper limit (the FPM's: 22 %).
+constexpr int UFTetoProprio = 33;
 // Municipalities exempt from the deductions: their deduction rules always pass.
 constexpr std::array<int, 8> MunicipiosSemDeducao{351670, 351380, 354330, 352160,
                                                   354770, 352044, 350370, 430370};
@@ -32,6 +32,10 @@ struct Deducao {
     // The message reads "O valor informado no item " + deduction + `menos` or `mais` + base.
     const char* menos;
     const char* mais;
+    // The upper limit in percent of the base, in state 33; 17 % everywhere else.
+    std::int64_t tetoUF33 = 17;
+    // No deduction at all from a positive base is reported first, with its own message.
+    bool exigeDeducao = false;
 };
 
 void RegraDeducao(ContextoCriticas& ctx, const Deducao& r) {
@@ -49,12 +53,12 @@ void RegraDeducao(ContextoCriticas& ctx, const Deducao& r) {
     const DecimalExato d = Valor(ctx, deducao);
     const DecimalExato b = Valor(ctx, base);
     const TDadoRelacionado local = Local(ctx, deducao);
-    const std::int64_t teto = r.numero == 270 && ctx.codigoUF() == UFDeducaoFpmMaior ? 22 : 17;
+    const std::int64_t teto = ctx.codigoUF() == UFTetoProprio ? r.tetoUF33 : 17;
     const auto mensagem = [&](const char* meio) -> QString {
         return QStringLiteral("O valor informado no item ") + Exibe(deducao) +
                QString::fromUtf8(meio) + Exibe(base);
     };
-    if (r.numero == 320 && d.ehZero() && b > DecimalExato()) {
+    if (r.exigeDeducao && d.ehZero() && b > DecimalExato()) {
         c.pendencia(QStringLiteral("Verifique se o valor informado no item %1 corresponde a 100% "
                                    "do IPI-Exportação")
                         .arg(Exibe(base)),
@@ -108,7 +112,7 @@ void RegrasDeducoesFundef(ContextoCriticas& ctx) {
     static const Deducao deducoes[] = {
         {270, "Dedução do FPM para o FUNDEF (15%) - ", "49721010200", "41721010200",
          " corresponde a menos de 15% do FPM informado no item ",
-         " corresponde a mais de 15% do FPM informado no item "},
+         " corresponde a mais de 15% do FPM informado no item ", 22},
         {275, "Dedução de LC 87/96 para o FUNDEF (15%) - ", "49721090100", "41721090100",
          "corresponde a menos de 15% da Transferência da LC 87/96 informado no item ",
          "corresponde a mais de 15% da Transferência da LC 87/96 informado no item "},
@@ -117,7 +121,7 @@ void RegrasDeducoesFundef(ContextoCriticas& ctx) {
          " corresponde a mais de 15% da cota-parte do ICMS informado no item "},
         {320, "Dedução do IPI - Exportação para o FUNDEF (15%) - ", "49722010400", "41722010400",
          " corresponde a menos de 15% da cota-parte do IPI-Exportação informado no item ",
-         " corresponde a mais de 15% da cota-parte do IPI-Exportação informado no item "},
+         " corresponde a mais de 15% da cota-parte do IPI-Exportação informado no item ", 17, true},
     };
     for (const Deducao& d : deducoes) {
         RegraDeducao(ctx, d);

@@ -157,4 +157,31 @@ const TCritica& CenarioRegras::critica(int numero) const {
     return nenhuma;
 }
 
+void ConfereLista(const TListaCriticas& lista, const std::vector<CriticaEsperada>& esperadas) {
+    ASSERT_EQ(lista.quantidade(), static_cast<int>(esperadas.size()));
+    for (int i = 0; i < lista.quantidade(); ++i) {
+        const TCritica& critica = *lista.critica(i);
+        const CriticaEsperada& esperada = esperadas[static_cast<size_t>(i)];
+        EXPECT_EQ(critica.numero(), esperada.numero);
+        EXPECT_EQ(critica.titulo(), QString::fromUtf8(esperada.titulo));
+        EXPECT_STREQ(NomeStatus(critica.status()), NomeStatus(esperada.status)) << critica.numero();
+    }
+}
+
+const char* NomeStatus(StatusCritica status) {
+    switch (status) {
+        case stPendente:
+            return "pendente";
+        case stAviso:
+            return "aviso";
+        case stOK:
+            return "ok";
+        case stInibida:
+            return "inibida";
+        case stNenhum:
+            break;
+    }
+    return "nenhum";
+}
+
 }  // namespace tavro::teste

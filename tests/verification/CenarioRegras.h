@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace tavro::teste {
 
@@ -65,5 +66,16 @@ private:
     std::unique_ptr<Declaracao> declaracao_;
     std::unique_ptr<Verificacao> verificacao_;
 };
+
+// A rule as its group's list holds it after a run.
+struct CriticaEsperada {
+    int numero;
+    const char* titulo;  // UTF-8
+    StatusCritica status;
+};
+// The list holds exactly these critiques, in this order, with these titles and statuses.
+void ConfereLista(const TListaCriticas& lista, const std::vector<CriticaEsperada>& esperadas);
+// "pendente", "aviso", "ok", "inibida" (readable in a failed comparison).
+const char* NomeStatus(StatusCritica status);
 
 }  // namespace tavro::teste

@@ -14,6 +14,7 @@
 
 using namespace tavro;
 using teste::CenarioRegras;
+using teste::ConfereLista;
 using teste::ReferenciaMunicipio;
 using CC = ControleCritica;
 
@@ -62,43 +63,33 @@ void ConfereOK(const TCritica& critica) {
 TEST(RegrasDadosGerais, OrdemTitulosENiveisSemNadaPreenchido) {
     CenarioRegras c;
     const TListaCriticas& lista = c.executa(GrupoDadosGerais);
-    struct Esperada {
-        int numero;
-        const char* titulo;
-        StatusCritica status;
-    };
-    const Esperada esperadas[] = {
-        {110, "Responsável pelo preenchimento dos dados de receita (Nome, telefone e e-mail)",
-         stPendente},
-        {115,
-         "Responsável pelo preenchimento dos dados de Despesa com Educação (Nome, telefone e "
-         "e-mail)",
-         stPendente},
-        {120, "Nome e CNPJ da Instituição da Administração Direta com Despesas em Educação",
-         stPendente},
-        {125, "Nome e CNPJ da Instituição da Administração Indireta com Despesas em Educação",
-         stOK},
-        {127, "CNPJ das instituições indiretas.", stOK},
-        {130, "Previsão Atualizada Total do Município para 2006", stPendente},
-        {135, "Receita Realizada Total do Município em 2006", stPendente},
-        {137, "Receita Orçada Total do Município para 2007", stPendente},
-        {140, "Dotação Atualizada Total do Município para 2006", stPendente},
-        {143, "Despesa Empenhada Total do Município em 2006", stPendente},
-        {145, "Despesa Liquidada Total do Município em 2006", stPendente},
-        {147, "Despesa Paga Total do Município em 2006", stPendente},
-        {149, "Despesa Orçada Total do Município para 2007", stPendente},
-        {160, "Dotação Atualizada Total e Despesa Empenhada Total", stOK},
-        {162, "Despesa Empenhada Total e Despesa Liquidada Total", stOK},
-        {164, "Despesa Liquidada Total e Despesa Paga Total", stOK},
-        {172, "Preenchimento do número do recibo de transmissão do ano de 2005", stPendente},
-    };
-    ASSERT_EQ(lista.quantidade(), static_cast<int>(std::size(esperadas)));
-    for (int i = 0; i < lista.quantidade(); ++i) {
-        const TCritica& critica = *lista.critica(i);
-        EXPECT_EQ(critica.numero(), esperadas[i].numero);
-        EXPECT_EQ(critica.titulo(), QString::fromUtf8(esperadas[i].titulo));
-        EXPECT_EQ(critica.status(), esperadas[i].status) << critica.numero();
-    }
+    ConfereLista(
+        lista,
+        {
+            {110, "Responsável pelo preenchimento dos dados de receita (Nome, telefone e e-mail)",
+             stPendente},
+            {115,
+             "Responsável pelo preenchimento dos dados de Despesa com Educação (Nome, telefone e "
+             "e-mail)",
+             stPendente},
+            {120, "Nome e CNPJ da Instituição da Administração Direta com Despesas em Educação",
+             stPendente},
+            {125, "Nome e CNPJ da Instituição da Administração Indireta com Despesas em Educação",
+             stOK},
+            {127, "CNPJ das instituições indiretas.", stOK},
+            {130, "Previsão Atualizada Total do Município para 2006", stPendente},
+            {135, "Receita Realizada Total do Município em 2006", stPendente},
+            {137, "Receita Orçada Total do Município para 2007", stPendente},
+            {140, "Dotação Atualizada Total do Município para 2006", stPendente},
+            {143, "Despesa Empenhada Total do Município em 2006", stPendente},
+            {145, "Despesa Liquidada Total do Município em 2006", stPendente},
+            {147, "Despesa Paga Total do Município em 2006", stPendente},
+            {149, "Despesa Orçada Total do Município para 2007", stPendente},
+            {160, "Dotação Atualizada Total e Despesa Empenhada Total", stOK},
+            {162, "Despesa Empenhada Total e Despesa Liquidada Total", stOK},
+            {164, "Despesa Liquidada Total e Despesa Paga Total", stOK},
+            {172, "Preenchimento do número do recibo de transmissão do ano de 2005", stPendente},
+        });
 }
 
 TEST(RegrasDadosGerais, ResponsaveisPelosDados) {

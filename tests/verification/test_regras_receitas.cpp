@@ -15,6 +15,8 @@
 
 using namespace tavro;
 using teste::CenarioRegras;
+using teste::ConfereLista;
+using teste::NomeStatus;
 using teste::ReferenciaMunicipio;
 
 namespace {
@@ -37,22 +39,6 @@ struct Caso {
     const char* classe = "RR";
 };
 
-const char* Nome(StatusCritica s) {
-    switch (s) {
-        case stPendente:
-            return "pendente";
-        case stAviso:
-            return "aviso";
-        case stOK:
-            return "ok";
-        case stInibida:
-            return "inibida";
-        case stNenhum:
-            break;
-    }
-    return "nenhum";
-}
-
 // Runs every case on the same declaration, emptied before each.
 void Executa(CenarioRegras& c, const ReferenciaMunicipio& referencia,
              const std::vector<Caso>& casos) {
@@ -66,7 +52,7 @@ void Executa(CenarioRegras& c, const ReferenciaMunicipio& referencia,
         }
         c.executa(GrupoReceitas);
         const TCritica& critica = c.critica(k.regra);
-        EXPECT_STREQ(Nome(critica.status()), Nome(k.status));
+        EXPECT_STREQ(NomeStatus(critica.status()), NomeStatus(k.status));
         EXPECT_EQ(critica.mensagem(), k.mensagem);
         const TDadoRelacionado& dado = critica.dadoRelacionado();
         if (k.mensagem.isEmpty()) {
@@ -87,60 +73,52 @@ const QString NaoInformado = QStringLiteral("Valor não informado.");
 TEST(RegrasReceitas, OrdemTitulosENiveisSemValores) {
     CenarioRegras c;
     const TListaCriticas& lista = c.executa(GrupoReceitas);
-    struct Esperada {
-        int numero;
-        const char* titulo;
-        StatusCritica status;
-    };
     // Nothing declared, no reference data, no inhabitants. FPM and LC 87/96 of 0 against a
     // reference of 0 fall inside the band of a transfer declared without its deduction.
-    const Esperada esperadas[] = {
-        {205, "Previsão atualizada Total do Município para 2006", stOK},
-        {207, "Receita Orçada Total do Município para 2007", stOK},
-        {210, "Imposto sobre a Propriedade Predial e Territorial Urbana - IPTU - 4.11.12.02.00.00",
-         stAviso},
-        {215,
-         "Transferência do Imposto de Renda Retido nas Fontes (Art.158-I-CF) - IRRF - "
-         "4.11.12.04.00.00",
-         stAviso},
-        {220,
-         "Imposto s/ transmissão \"Inter Vivos\" de Bens e Direitos sobre Imóveis - ITBI - "
-         "4.11.12.08.00.00",
-         stAviso},
-        {225, "Imposto sobre Serviços de Qualquer Natureza - ISS - 4.11.13.05.00.00", stAviso},
-        {230, "Cota-Parte Fundo de Participação dos Municípios - FPM - 4.17.21.01.02.00",
-         stPendente},
-        {235,
-         "Imposto sobre Propriedade Territorial Rural - ITR - (4.11.12.01.00.00 + "
-         "4.17.21.01.05.00)",
-         stOK},
-        {237, "Cota-Parte da CIDE - 4.17.22.01.13.00", stOK},
-        {240,
-         "Transferência Financeira da Lei Complementar nº 87/96 (Lei Kandir) - 4.17.21.09.01.00",
-         stPendente},
-        {245, "Cota Parte do ICMS(100%) - 4.17.22.01.01.00", stOK},
-        {250, "Cota Parte do IPVA - 4.17.22.01.02.00", stAviso},
-        {255, "Cota Parte do IPI-Exportação (100%) - 4.17.22.01.04.00", stAviso},
-        {260, "Transferência de recursos do FUNDEF - 4.17.24.01.00.00", stOK},
-        {265, "Transferências da Complementação da União ao FUNDEF - 4.17.24.02.00.00", stOK},
-        {270, "Dedução do FPM para o FUNDEF (15%) - 4.97.21.01.02.00", stOK},
-        {275, "Dedução de LC 87/96 para o FUNDEF (15%) - 4.97.21.09.01.00", stOK},
-        {315, "Dedução do ICMS para o FUNDEF (15%) - 4.97.22.01.01.00", stOK},
-        {320, "Dedução do IPI - Exportação para o FUNDEF (15%) - 4.97.22.01.04.00", stOK},
-        {325, "Alimentação Escolar - 4.17.21.35.00.10", stOK},
-        {335, "Transporte Escolar - 4.17.21.35.00.30", stOK},
-        {340, "Apoio à Educação de Jovens e Adultos - 4.17.21.35.00.40", stOK},
-        {345, "Alfabetização - 4.17.21.35.00.50", stOK},
-        {350, "Outros - 4.17.21.35.00.99", stOK},
-        {355, "Cota Parte da Contribuição do Salário Educação - 4.17.21.35.01.00", stOK},
-    };
-    ASSERT_EQ(lista.quantidade(), static_cast<int>(std::size(esperadas)));
-    for (int i = 0; i < lista.quantidade(); ++i) {
-        const TCritica& critica = *lista.critica(i);
-        EXPECT_EQ(critica.numero(), esperadas[i].numero);
-        EXPECT_EQ(critica.titulo(), QString::fromUtf8(esperadas[i].titulo));
-        EXPECT_STREQ(Nome(critica.status()), Nome(esperadas[i].status)) << critica.numero();
-    }
+    ConfereLista(
+        lista,
+        {
+            {205, "Previsão atualizada Total do Município para 2006", stOK},
+            {207, "Receita Orçada Total do Município para 2007", stOK},
+            {210,
+             "Imposto sobre a Propriedade Predial e Territorial Urbana - IPTU - 4.11.12.02.00.00",
+             stAviso},
+            {215,
+             "Transferência do Imposto de Renda Retido nas Fontes (Art.158-I-CF) - IRRF - "
+             "4.11.12.04.00.00",
+             stAviso},
+            {220,
+             "Imposto s/ transmissão \"Inter Vivos\" de Bens e Direitos sobre Imóveis - ITBI - "
+             "4.11.12.08.00.00",
+             stAviso},
+            {225, "Imposto sobre Serviços de Qualquer Natureza - ISS - 4.11.13.05.00.00", stAviso},
+            {230, "Cota-Parte Fundo de Participação dos Municípios - FPM - 4.17.21.01.02.00",
+             stPendente},
+            {235,
+             "Imposto sobre Propriedade Territorial Rural - ITR - (4.11.12.01.00.00 + "
+             "4.17.21.01.05.00)",
+             stOK},
+            {237, "Cota-Parte da CIDE - 4.17.22.01.13.00", stOK},
+            {240,
+             "Transferência Financeira da Lei Complementar nº 87/96 (Lei Kandir) - "
+             "4.17.21.09.01.00",
+             stPendente},
+            {245, "Cota Parte do ICMS(100%) - 4.17.22.01.01.00", stOK},
+            {250, "Cota Parte do IPVA - 4.17.22.01.02.00", stAviso},
+            {255, "Cota Parte do IPI-Exportação (100%) - 4.17.22.01.04.00", stAviso},
+            {260, "Transferência de recursos do FUNDEF - 4.17.24.01.00.00", stOK},
+            {265, "Transferências da Complementação da União ao FUNDEF - 4.17.24.02.00.00", stOK},
+            {270, "Dedução do FPM para o FUNDEF (15%) - 4.97.21.01.02.00", stOK},
+            {275, "Dedução de LC 87/96 para o FUNDEF (15%) - 4.97.21.09.01.00", stOK},
+            {315, "Dedução do ICMS para o FUNDEF (15%) - 4.97.22.01.01.00", stOK},
+            {320, "Dedução do IPI - Exportação para o FUNDEF (15%) - 4.97.22.01.04.00", stOK},
+            {325, "Alimentação Escolar - 4.17.21.35.00.10", stOK},
+            {335, "Transporte Escolar - 4.17.21.35.00.30", stOK},
+            {340, "Apoio à Educação de Jovens e Adultos - 4.17.21.35.00.40", stOK},
+            {345, "Alfabetização - 4.17.21.35.00.50", stOK},
+            {350, "Outros - 4.17.21.35.00.99", stOK},
+            {355, "Cota Parte da Contribuição do Salário Educação - 4.17.21.35.01.00", stOK},
+        });
 }
 
 TEST(RegrasReceitas, PrevisaoEOrcamentoContraARealizada) {
