@@ -31,8 +31,10 @@ const std::vector<Comando>& Comandos() {
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},
-        {"relatorio", "--lista | NOME ARQUIVO (--pdf SAIDA.pdf | --texto)",
-         "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 4,
+        {"relatorio",
+         "--lista | NOME ARQUIVO [--pasta COD_PAST [--instituicao CODIGO]] "
+         "(--pdf SAIDA.pdf | --texto)",
+         "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 8,
          ExecutaRelatorio},
     };
     return comandos;
