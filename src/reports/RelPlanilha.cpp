@@ -59,12 +59,14 @@ Glifo GlifoDe(int figura, int nivel) {
     }
 }
 
+// A tree-line circle: 1,6 mm on paper, drawn at some 500 dpi.
 ImagemCompartilhada ImagemCirculo() {
     static const ImagemCompartilhada circulo = ImagemSvg(
         QStringLiteral("circulo"),
         QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
                           "<circle cx=\"5\" cy=\"5\" r=\"4.2\" fill=\"#ffffff\" "
-                          "stroke=\"#808080\" stroke-width=\"1.2\"/></svg>"));
+                          "stroke=\"#808080\" stroke-width=\"1.2\"/></svg>"),
+        32);
     return circulo;
 }
 
