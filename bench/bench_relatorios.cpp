@@ -9,9 +9,8 @@
 // generated declaration of Goiânia with 20 institutions, every cell filled, on the shipped
 // metadata: the report is built from the folder, laid out and written, every iteration.
 
-#include "base/Ambiente.h"
-#include "declaration/Declaracao.h"
-#include "declaration/ExemploDeclaracao.h"
+#include "DeclaracaoGrande.h"
+
 #include "model/Consolidacao.h"
 #include "reports/Composicao.h"
 #include "reports/Desenho.h"
@@ -19,16 +18,13 @@
 #include "reports/Pdf.h"
 #include "reports/RelCriticas.h"
 #include "reports/RelPlanilha.h"
-#include "shell/inicio/CarregaMetadados.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -164,24 +160,10 @@ BENCHMARK(Base_QPdfWriterComOsMesmosTextos)->Unit(benchmark::kMillisecond);
 
 // The generated declaration, consolidated once: the menu entry consolidates before the report
 // (timed in bench_consolidacao), this measures the report itself.
-struct Declaracao20 {
-    QTemporaryDir tmp;
-    Ambiente ambiente;
-    Metadados metadados;
-    std::unique_ptr<Declaracao> declaracao;
+struct Declaracao20 : DeclaracaoGrande {
     TPasta* despesa = nullptr;
 
     Declaracao20() {
-        ambiente.pastaMetadados = QStringLiteral(TAVRO_PASTA_METADADOS "/");
-        ambiente.pastaTrabalho = tmp.path() + QStringLiteral("/w/");
-        QDir().mkpath(ambiente.pastaTrabalho);
-        CarregaMetadados(ambiente, metadados);
-        declaracao = std::make_unique<Declaracao>(metadados);
-        ParametrosExemplo p;
-        p.codigoMunicipio = 520870;
-        p.instituicoes = 20;
-        p.preencher = true;
-        CriaExemplo(*declaracao, p);
         Consolida(declaracao->arvore());
         despesa = LocalizaPastasConsolidadas(declaracao->arvore()).despesa;
     }
