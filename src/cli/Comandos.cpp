@@ -3,6 +3,7 @@
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
 #include "cli/ComandosRelatorio.h"
+#include "cli/ComandosTransmissao.h"
 
 namespace tavro::cli {
 
@@ -36,6 +37,10 @@ const std::vector<Comando>& Comandos() {
          "(--pdf SAIDA.pdf | --texto)",
          "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 8,
          ExecutaRelatorio},
+        {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
+         1, 1, ExecutaChecksum},
+        {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
+         "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
     };
     return comandos;
 }
