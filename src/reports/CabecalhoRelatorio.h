@@ -24,6 +24,9 @@ IdentificacaoRelatorio IdentificacaoDe(const Declaracao& declaracao);
 inline const Fonte FonteTexto{9, false};
 inline const Fonte FonteNegrito{9, true};
 inline const Fonte FonteTitulo{12, true};
+// Dense tables.
+inline const Fonte FonteMiuda{8, false};
+inline const Fonte FonteMiudaNegrito{8, true};
 
 // "Exercício de " + year.
 QString TextoExercicio(int ano);

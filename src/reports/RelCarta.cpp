@@ -5,7 +5,6 @@
 #include "declaration/Declaracao.h"
 #include "declaration/FonteCalculoDeclaracao.h"
 #include "reports/FormatoValores.h"
-#include "reports/RegistroRelatorios.h"
 
 #include <utility>
 
@@ -21,6 +20,14 @@ ValoresCarta ValoresDaCarta(TValoresCalculados& valores) {
     return v;
 }
 
+namespace {
+
+const QString Paragrafo25PorCento = QStringLiteral(
+    "O acompanhamento dos gastos em educação deve merecer especial atenção dos gestores "
+    "municipais, tendo em vista vinculação constitucional determinando que Estados e Municípios "
+    "apliquem no mínimo 25% da receita resultante de impostos, compreendida a proveniente de "
+    "transferências, na manutenção e desenvolvimento do ensino (CF, art. 212).");
+
 QString IntroducaoExecutivos(int ano) {
     return QStringLiteral(
                "Estamos enviando a V. Ex.ª os dados do seu município coletados pelo Sistema "
@@ -33,12 +40,6 @@ QString IntroducaoExecutivos(int ano) {
                "de grande importância para que V. Ex.ª possa avaliar os investimentos em "
                "educação realizados pelo Município no último ano.");
 }
-
-const QString Paragrafo25PorCento = QStringLiteral(
-    "O acompanhamento dos gastos em educação deve merecer especial atenção dos gestores "
-    "municipais, tendo em vista vinculação constitucional determinando que Estados e Municípios "
-    "apliquem no mínimo 25% da receita resultante de impostos, compreendida a proveniente de "
-    "transferências, na manutenção e desenvolvimento do ensino (CF, art. 212).");
 
 QStringList FechoExecutivos(const QString& sitio) {
     return {
@@ -85,6 +86,30 @@ QStringList FechoConselhos(const QString& sitio) {
                        "gasto público, indispensável ao desenvolvimento da educação em nosso "
                        "País."),
     };
+}
+
+}  // namespace
+
+ModeloCarta ModeloCartaExecutivo(const QString& titulo, const QString& destinatario, int ano,
+                                 const QString& sitio) {
+    ModeloCarta m;
+    m.titulo = titulo;
+    m.destinatario = destinatario;
+    m.introducao = IntroducaoExecutivos(ano);
+    m.paragrafo25 = true;
+    m.fecho = FechoExecutivos(sitio);
+    return m;
+}
+
+ModeloCarta ModeloCartaConselho(const QString& titulo, const QString& destinatario,
+                                const QString& introducao, const QString& sitio) {
+    ModeloCarta m;
+    m.titulo = titulo;
+    m.destinatario = destinatario;
+    m.exercicioMaiusculo = true;
+    m.introducao = introducao;
+    m.fecho = FechoConselhos(sitio);
+    return m;
 }
 
 QString PercentualCarta(const DecimalExato& valor) {
@@ -176,8 +201,7 @@ std::unique_ptr<Relatorio> RelatorioCarta(ModeloCarta modelo, EntradaRelCarta en
     return std::make_unique<TfrmRelCarta>(std::move(modelo), std::move(entrada));
 }
 
-std::unique_ptr<Relatorio> MontaCarta(
-    ContextoRelatorio& contexto, const std::function<ModeloCarta(int, const QString&)>& modelo) {
+std::unique_ptr<Relatorio> MontaCarta(ContextoRelatorio& contexto, FabricaModeloCarta modelo) {
     Declaracao& declaracao = contexto.declaracao;
     // Every letter quotes the values of the folders as they are now: a fresh engine over the
     // rebuilt consolidated folders.
@@ -189,6 +213,12 @@ std::unique_ptr<Relatorio> MontaCarta(
     entrada.valores = ValoresDaCarta(*valores);
     entrada.assinatura = {servico.ministerio, servico.orgao, servico.sitio};
     return RelatorioCarta(modelo(declaracao.ano(), servico.sitio), std::move(entrada));
+}
+
+DefinicaoRelatorio DefinicaoCarta(const QString& nome, const QString& acaoMenu,
+                                  FabricaModeloCarta modelo) {
+    return {nome, modelo(0, QString()).titulo, acaoMenu,
+            [modelo](ContextoRelatorio& contexto) { return MontaCarta(contexto, modelo); }};
 }
 
 }  // namespace tavro

@@ -12,17 +12,16 @@
 
 #include "calc/DecimalExato.h"
 #include "reports/CabecalhoRelatorio.h"
+#include "reports/RegistroRelatorios.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 namespace tavro {
 
 class TValoresCalculados;
-struct ContextoRelatorio;
 
 // The five values a letter quotes, exact as the calculated values hold them.
 struct ValoresCarta {
@@ -60,17 +59,19 @@ struct EntradaRelCarta {
 };
 
 // The four letters' models, for the year and the service's web site.
+using FabricaModeloCarta = ModeloCarta (*)(int ano, const QString& sitio);
 ModeloCarta ModeloCartaPrefeito(int ano, const QString& sitio);
 ModeloCarta ModeloCartaSecretario(int ano, const QString& sitio);
 ModeloCarta ModeloCartaConselhoEducacao(int ano, const QString& sitio);
 ModeloCarta ModeloCartaConselhoFundef(int ano, const QString& sitio);
 
-// Texts shared by two letters each: the introduction to the executives, the 25 % paragraph and
-// the two sets of closing paragraphs.
-QString IntroducaoExecutivos(int ano);
-extern const QString Paragrafo25PorCento;
-QStringList FechoExecutivos(const QString& sitio);
-QStringList FechoConselhos(const QString& sitio);
+// The shapes shared two by two. A letter to an executive: the introduction with the year, the
+// 25 % paragraph and the first set of closing paragraphs. A letter to a council: its own
+// introduction, the exercise line in capitals and the second set.
+ModeloCarta ModeloCartaExecutivo(const QString& titulo, const QString& destinatario, int ano,
+                                 const QString& sitio);
+ModeloCarta ModeloCartaConselho(const QString& titulo, const QString& destinatario,
+                                const QString& introducao, const QString& sitio);
 
 // The five indicator lines, identical in the four letters.
 QStringList LinhasIndicadoresCarta(const ValoresCarta& valores);
@@ -83,7 +84,11 @@ std::unique_ptr<Relatorio> RelatorioCarta(ModeloCarta modelo, EntradaRelCarta en
 
 // What each letter's menu entry does: rebuilds the consolidated folders, computes the values
 // and builds the letter of the model.
-std::unique_ptr<Relatorio> MontaCarta(
-    ContextoRelatorio& contexto, const std::function<ModeloCarta(int, const QString&)>& modelo);
+std::unique_ptr<Relatorio> MontaCarta(ContextoRelatorio& contexto, FabricaModeloCarta modelo);
+
+// A letter's registration: its name for tavro-cli, its menu action, its model (whose title
+// describes it).
+DefinicaoRelatorio DefinicaoCarta(const QString& nome, const QString& acaoMenu,
+                                  FabricaModeloCarta modelo);
 
 }  // namespace tavro

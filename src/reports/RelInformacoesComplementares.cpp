@@ -70,8 +70,6 @@ std::vector<LinhaRelInfComp> LinhasInfComplementares(
 
 namespace {
 
-const Fonte Fonte8{8, false};
-const Fonte Fonte8Negrito{8, true};
 const Fonte FontePasta{10, true};
 constexpr double LarguraPrimeira = 120;
 constexpr double LarguraValor = 35;
@@ -97,12 +95,12 @@ public:
         const double x2 = LarguraPrimeira;
         const double x3 = LarguraPrimeira + LarguraValor;
         Elemento& texto1 = linha.memo(
-            1, 0.8, LarguraPrimeira - 2, [this] { return atual().colunas[0]; }, Fonte8);
+            1, 0.8, LarguraPrimeira - 2, [this] { return atual().colunas[0]; }, FonteMiuda);
         Elemento& texto2 = linha.rotulo(
-            x2, 0.8, LarguraValor - 1.5, [this] { return textoValor(1); }, Fonte8,
+            x2, 0.8, LarguraValor - 1.5, [this] { return textoValor(1); }, FonteMiuda,
             Alinhamento::Direita);
         Elemento& texto3 = linha.rotulo(
-            x3, 0.8, LarguraValor - 1.5, [this] { return textoValor(2); }, Fonte8,
+            x3, 0.8, LarguraValor - 1.5, [this] { return textoValor(2); }, FonteMiuda,
             Alinhamento::Direita);
         Elemento& regua2 = linha.linha(x2, 0, x2, 5).estica();
         Elemento& regua3 = linha.linha(x3, 0, x3, 5).estica();
@@ -120,7 +118,7 @@ public:
             linha.moldura = emTabela ? Lados{l.cabecalho, true, true, true} : Lados();
             regua2.visivel = !l.colunas[1].isEmpty();
             regua3.visivel = !l.colunas[2].isEmpty();
-            const Fonte fonte = l.cabecalho ? Fonte8Negrito : Fonte8;
+            const Fonte fonte = l.cabecalho ? FonteMiudaNegrito : FonteMiuda;
             texto1.fonte = texto2.fonte = texto3.fonte = fonte;
             return true;
         };

@@ -98,9 +98,6 @@ std::array<std::optional<DecimalExato>, LinhasQuadroResumoRelatorio> ValoresTota
 
 namespace {
 
-const Fonte Fonte8{8, false};
-const Fonte Fonte8Negrito{8, true};
-
 // Positions in the layout's pixels (96 per inch): value column i (1 to 6) starts at
 // 140 × i + 60 and is 137 wide, its rule at 140 × i + 58.
 double Mm(double pixels) {
@@ -167,25 +164,28 @@ private:
     // The headings are as tall as the longest name needs, the same in every band.
     double alturaCabecalho() const {
         qsizetype linhas =
-            QuebraLinhas(TituloColunaTitulos, Fonte8Negrito, EmDecimos(XRegua(1) - 2)).size();
+            QuebraLinhas(TituloColunaTitulos, FonteMiudaNegrito, EmDecimos(XRegua(1) - 2)).size();
         for (const ColunaQuadroResumo& coluna : e_.colunas) {
             linhas = std::max(
-                linhas, QuebraLinhas(coluna.nome, Fonte8, EmDecimos(LarguraColuna - 2)).size());
+                linhas, QuebraLinhas(coluna.nome, FonteMiuda, EmDecimos(LarguraColuna - 2)).size());
         }
-        return static_cast<double>(std::max<qsizetype>(linhas, 2)) * AlturaLinha(Fonte8) / 10.0 + 2;
+        return static_cast<double>(std::max<qsizetype>(linhas, 2)) * AlturaLinha(FonteMiuda) /
+                   10.0 +
+               2;
     }
 
     void montaBanda() {
         const double topo = alturaCabecalho();
         const double base = topo + PassoLinha * LinhasQuadroResumoRelatorio;
         Banda& banda = detalhe(base + EspacoEntreBandas);
-        banda.memo(1, 1, XRegua(1) - 2, TituloColunaTitulos, Fonte8Negrito, Alinhamento::Centro);
+        banda.memo(1, 1, XRegua(1) - 2, TituloColunaTitulos, FonteMiudaNegrito,
+                   Alinhamento::Centro);
         for (int r = 0; r < LinhasQuadroResumoRelatorio; ++r) {
             const bool grupo = Negrito(r);
             const double recuo = grupo ? 1 : 1 + Recuo;
             banda.rotulo(recuo, topo + PassoLinha * r + 0.6, XRegua(1) - recuo - 1,
                          TitulosQuadroResumo()[static_cast<size_t>(r)],
-                         grupo ? Fonte8Negrito : Fonte8);
+                         grupo ? FonteMiudaNegrito : FonteMiuda);
         }
         banda.linha(0, 0, 0, base);
         // The rules across the band, as long as its columns reach (set for each band).
@@ -199,13 +199,13 @@ private:
             const double x = XColuna(c + 1);
             col.regua = &banda.linha(XRegua(c + 1), 0, XRegua(c + 1), base);
             col.titulo = &banda.memo(
-                x + 1, 1, LarguraColuna - 2, [this, c] { return tituloColuna(c); }, Fonte8,
+                x + 1, 1, LarguraColuna - 2, [this, c] { return tituloColuna(c); }, FonteMiuda,
                 Alinhamento::Centro);
             for (int r = 0; r < LinhasQuadroResumoRelatorio; ++r) {
                 col.valores.push_back(&banda.rotulo(
                     x, topo + PassoLinha * r + 0.6, LarguraColuna - 1.5,
-                    [this, c, r] { return textoCelula(c, r); }, Negrito(r) ? Fonte8Negrito : Fonte8,
-                    Alinhamento::Direita));
+                    [this, c, r] { return textoCelula(c, r); },
+                    Negrito(r) ? FonteMiudaNegrito : FonteMiuda, Alinhamento::Direita));
             }
         }
         fecho_ = &banda.linha(0, 0, 0, base);
@@ -238,7 +238,7 @@ private:
             const bool visivel = c < quantidade;
             col.regua->visivel = visivel;
             col.titulo->visivel = visivel;
-            col.titulo->fonte = coluna(c) == ColunaTotal ? Fonte8Negrito : Fonte8;
+            col.titulo->fonte = coluna(c) == ColunaTotal ? FonteMiudaNegrito : FonteMiuda;
             for (Elemento* valor : col.valores) {
                 valor->visivel = visivel;
             }

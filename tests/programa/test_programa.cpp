@@ -44,6 +44,22 @@ void InstalaMetadados(const PastaTeste& home) {
     }
 }
 
+// The environment of tavro-cli over the program folder `home`.
+QProcessEnvironment AmbienteCli(const PastaTeste& home, const PastaTeste& tmp) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    return env;
+}
+
+// Writes the filled example declaration of Goiânia to `caminho`.
+Resultado CriaExemplo(const QString& caminho, const QProcessEnvironment& env) {
+    return Executa(QStringLiteral(TAVRO_CLI_BIN),
+                   {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                    QStringLiteral("520870"), QStringLiteral("--preencher"), caminho},
+                   env);
+}
+
 QStringList PastasTMP(const QString& base) {
     return QDir(base).entryList({QStringLiteral("TMP*")}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
@@ -130,15 +146,10 @@ TEST(LinhaDeComando, ExemploEConversao) {
     PastaTeste home;
     PastaTeste tmp;
     InstalaMetadados(home);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    const QProcessEnvironment env = AmbienteCli(home, tmp);
     const QString cli = QStringLiteral(TAVRO_CLI_BIN);
     const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
-    Resultado r = Executa(cli,
-                          {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                           QStringLiteral("520870"), QStringLiteral("--preencher"), exemplo},
-                          env);
+    Resultado r = CriaExemplo(exemplo, env);
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     const QByteArray original = PastaTeste::Le(exemplo);
     EXPECT_TRUE(original.contains("<Cod_Muni>520870</Cod_Muni>"));
@@ -185,16 +196,10 @@ TEST(Programa, CliImprimeOsRelatoriosDaDeclaracaoComOsValoresDaImplantacao) {
     home.escreve(QStringLiteral("tavro.ini"),
                  "[Servico]\nMinisterio=Minist\xc3\xa9rio de Teste\n"
                  "Orgao=Secretaria de Teste - SETE\nSitio=www.exemplo.gov.br\n");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QProcessEnvironment env = AmbienteCli(home, tmp);
     const QString cli = QStringLiteral(TAVRO_CLI_BIN);
     const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
-    Resultado r = Executa(cli,
-                          {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                           QStringLiteral("520870"), QStringLiteral("--preencher"), exemplo},
-                          env);
+    Resultado r = CriaExemplo(exemplo, env);
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
 
     r = Executa(cli, {QStringLiteral("relatorio"), QStringLiteral("--lista")}, env);
