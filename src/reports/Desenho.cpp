@@ -5,7 +5,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +36,17 @@ void DesenhaPagina(QPainter& painter, const PaginaRelatorio& pagina) {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
+    Fonte fonte;
+    bool temFonte = false;
     for (const ItemPagina& item : pagina.itens) {
         switch (item.tipo) {
             case ItemPagina::Tipo::Texto:
-                painter.setFont(FonteQt(item.fonte));
+                // Most texts share the previous one's font: setting a font costs a lookup.
+                if (!temFonte || !(item.fonte == fonte)) {
+                    fonte = item.fonte;
+                    temFonte = true;
+                    painter.setFont(FonteQt(fonte));
+                }
                 painter.setPen(item.cor);
                 painter.drawText(
                     QPointF(item.x * px, (item.y + AscendenteMm(item.fonte) * 10.0) * py),
@@ -65,11 +71,7 @@ void DesenhaPagina(QPainter& painter, const PaginaRelatorio& pagina) {
                 if (!item.imagem) {
                     break;
                 }
-                if (item.imagem->svg) {
-                    item.imagem->svg->render(&painter, caixa(item));
-                } else {
-                    painter.drawImage(caixa(item), item.imagem->raster);
-                }
+                painter.drawImage(caixa(item), item.imagem->raster);
                 break;
         }
     }
@@ -78,7 +80,7 @@ void DesenhaPagina(QPainter& painter, const PaginaRelatorio& pagina) {
 
 QImage ImagemPagina(const ModeloPaginas& modelo, int indicePagina, int zoom) {
     // Whole dots per inch: the device's resolution, which also sizes the fonts, is an integer.
-    const double dpi = std::max(1.0, std::round(DpiTela * zoom / 100.0));
+    const double dpi = std::max(1.0, std::floor(DpiTela * zoom / 100.0));
     const QSize tamanho(
         std::max(1, static_cast<int>(std::lround(modelo.larguraPagina / 10.0 / PolegadaMm * dpi))),
         std::max(1, static_cast<int>(std::lround(modelo.alturaPagina / 10.0 / PolegadaMm * dpi))));

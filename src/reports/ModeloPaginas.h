@@ -16,8 +16,6 @@
 #include <memory>
 #include <vector>
 
-class QSvgRenderer;
-
 namespace tavro {
 
 // Tenths of a millimetre.
@@ -33,11 +31,9 @@ struct Fonte {
     friend bool operator==(const Fonte&, const Fonte&) = default;
 };
 
-// A picture shared by every page that shows it: an SVG drawn as vectors (parsed once), or a
-// raster image.
+// A picture shared by every page that shows it (and written once into a PDF).
 struct Imagem {
     QString nome;  // what the text form prints
-    std::shared_ptr<QSvgRenderer> svg;
     QImage raster;
 };
 using ImagemCompartilhada = std::shared_ptr<const Imagem>;

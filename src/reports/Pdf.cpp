@@ -42,9 +42,13 @@ QByteArray PdfEmMemoria(const ModeloPaginas& modelo) {
 }
 
 void GravaPdf(const ModeloPaginas& modelo, const QString& caminho) {
+    GravaDocumento(caminho, [&modelo](QIODevice& destino) { EscrevePdf(modelo, destino); });
+}
+
+void GravaDocumento(const QString& caminho, const std::function<void(QIODevice&)>& escreve) {
     QSaveFile arquivo(caminho);
     if (arquivo.open(QIODevice::WriteOnly)) {
-        EscrevePdf(modelo, arquivo);
+        escreve(arquivo);
         if (arquivo.commit()) {
             return;
         }

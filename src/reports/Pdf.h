@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 namespace tavro {
@@ -19,5 +21,7 @@ QByteArray PdfEmMemoria(const ModeloPaginas& modelo);
 // Writes the file atomically; raises Excecao with a message for the user when it cannot be
 // written (a file already there is then left as it was).
 void GravaPdf(const ModeloPaginas& modelo, const QString& caminho);
+// The same for a document written by `escreve` (a PDF opened earlier is saved again this way).
+void GravaDocumento(const QString& caminho, const std::function<void(QIODevice&)>& escreve);
 
 }  // namespace tavro

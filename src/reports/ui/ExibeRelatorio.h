@@ -1,0 +1,16 @@
+#pragma once
+// How an entry operation shows its report: in the preview window (modal, one at a time; the
+// report lives until the window closes) or, with the print flag, straight on the printer with
+// its current settings. Failures are shown to the user.
+
+#include "reports/Relatorio.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace tavro {
+
+void ExibeRelatorio(std::unique_ptr<Relatorio> relatorio, QWidget* pai, bool imprime = false);
+
+}  // namespace tavro
