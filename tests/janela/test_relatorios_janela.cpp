@@ -7,10 +7,8 @@
 #include "model/Metadados.h"
 #include "reports/ModeloPaginas.h"
 #include "shell/ui/MenuRelatorios.h"
-#include "shell/ui/PaginaDadosGerais.h"
 
 #include "support/ImpressaoQt.h"
-#include "support/InteracaoRoteirizada.h"
 #include "support/TabelaTeste.h"
 
 #include <QAction>
@@ -31,13 +29,7 @@ protected:
                      "NOM_INDI:string:200\tIDN_TIPO_VALR:string:1\n"
                      "1\t2.5\t2\tDespesa por aluno do ensino fundamental regular\tR\n");
         abreJanela();
-        janela->acoes().actNovoArquivo->trigger();
-        escolhe(janela->paginaDadosGerais()->cbxUF(), QStringLiteral("Goiás"));
-        InteracaoRoteirizada ui;
-        ui.esperaPergunta(QStringLiteral("Você selecionou o Município"), Resposta::Sim)
-            .esperaPergunta(QStringLiteral("O seu município tem entidade de administração"),
-                            Resposta::Nao);
-        escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
+        novaDeclaracao();
         declaracao().defineDadosAlterados(false);
         janela->menuRelatorios().defineExibe([this](std::unique_ptr<Relatorio> r) {
             mostrados << r->titulo();
