@@ -6,7 +6,7 @@
 
 set(TAVRO_ANDARES
     tavro_base=0
-    tavro_transmission=1 tavro_model=1 tavro_controls=1 tavro_model_ui=1
+    tavro_transmission=1 tavro_transmission_ui=1 tavro_model=1 tavro_controls=1 tavro_model_ui=1
     tavro_calc=2
     tavro_declaration=3 tavro_declaration_ui=3
     tavro_verification=4 tavro_verification_ui=4

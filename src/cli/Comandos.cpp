@@ -3,6 +3,7 @@
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
 #include "cli/ComandosRelatorio.h"
+#include "cli/ComandosTransmissao.h"
 
 namespace tavro::cli {
 
@@ -34,6 +35,10 @@ const std::vector<Comando>& Comandos() {
         {"relatorio", "--lista | NOME ARQUIVO (--pdf SAIDA.pdf | --texto)",
          "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 4,
          ExecutaRelatorio},
+        {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
+         1, 1, ExecutaChecksum},
+        {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
+         "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
     };
     return comandos;
 }

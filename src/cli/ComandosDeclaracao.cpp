@@ -1,13 +1,11 @@
 #include "cli/ComandosDeclaracao.h"
 
 #include "base/Excecao.h"
-#include "base/InteracaoUsuario.h"
 #include "calc/ValoresCalculados.h"
 #include "cli/ComandosValores.h"
 #include "cli/SessaoCli.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/ExemploDeclaracao.h"
-#include "declaration/FluxoDeclaracao.h"
 #include "declaration/FonteCalculoDeclaracao.h"
 
 #include <QFileInfo>
@@ -16,8 +14,7 @@ namespace tavro::cli {
 
 int ExecutaValores(const QStringList& args, Contexto& ctx) {
     SessaoCli sessao;
-    std::unique_ptr<Declaracao> declaracao =
-        sessao.abreDeclaracao(QFileInfo(args.at(0)).absoluteFilePath());
+    std::unique_ptr<Declaracao> declaracao = sessao.abreDeclaracao(args.at(0));
     if (!declaracao) {
         return SaidaFalha;
     }

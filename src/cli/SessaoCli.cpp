@@ -4,6 +4,8 @@
 #include "declaration/FluxoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
 
+#include <QFileInfo>
+
 namespace tavro::cli {
 
 SessaoCli::SessaoCli() : ambiente(PreparaAmbiente({})) {
@@ -19,16 +21,19 @@ SessaoCli::~SessaoCli() {
     EncerraAmbiente(ambiente);
 }
 
-}  // namespace tavro::cli
-
-namespace tavro::cli {
-
 std::unique_ptr<Declaracao> SessaoCli::abreDeclaracao(const QString& caminho) {
     InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
+    InteracaoUsuario& anterior = Interacao();
     DefineInteracao(&naoSalva);
     std::unique_ptr<Declaracao> declaracao;
-    AbreDeclaracao(declaracao, metadados, caminho, ambiente.pastaArquivos);
-    DefineInteracao(nullptr);
+    try {
+        AbreDeclaracao(declaracao, metadados, QFileInfo(caminho).absoluteFilePath(),
+                       ambiente.pastaArquivos);
+    } catch (...) {
+        DefineInteracao(&anterior);
+        throw;
+    }
+    DefineInteracao(&anterior);
     return declaracao;
 }
 

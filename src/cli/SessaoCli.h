@@ -25,7 +25,8 @@ public:
     SessaoCli& operator=(const SessaoCli&) = delete;
 
     // Opens a declaration as the program does, without writing it anywhere: the conversion
-    // question is answered No (the caller writes where it is told to). Null when refused.
+    // question is answered No (the caller writes where it is told to). Null when the file was
+    // refused (the reason went to standard error).
     std::unique_ptr<Declaracao> abreDeclaracao(const QString& caminho);
 
     Ambiente ambiente;
