@@ -4,6 +4,7 @@
 #include "cli/ComandosPacote.h"
 #include "cli/ComandosRelatorio.h"
 #include "cli/ComandosTransmissao.h"
+#include "cli/ComandosVerificacao.h"
 
 namespace tavro::cli {
 
@@ -29,6 +30,10 @@ const std::vector<Comando>& Comandos() {
         {"valores", "ARQUIVO",
          "imprime os valores calculados e a tabela de indicadores da declaração", 1, 1,
          ExecutaValores},
+        {"verificar", "ARQUIVO",
+         "verifica a declaração com as críticas e imprime o resultado de cada uma (saída 3 com "
+         "pendências)",
+         1, 1, ExecutaVerificar},
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},

@@ -1,9 +1,11 @@
 #include "cli/ComandosRelatorio.h"
 
+#include "base/InteracaoUsuario.h"
 #include "cli/SessaoCli.h"
 #include "declaration/Declaracao.h"
 #include "reports/Pdf.h"
 #include "reports/RegistroRelatorios.h"
+#include "verification/CriticasInibidas.h"
 
 #include <QFileInfo>
 
@@ -42,13 +44,26 @@ int ExecutaRelatorio(const QStringList& args, Contexto& ctx) {
     }
 
     SessaoCli sessao;
-    std::unique_ptr<Declaracao> declaracao =
-        sessao.abreDeclaracao(QFileInfo(args.at(1)).absoluteFilePath());
+    std::unique_ptr<Declaracao> declaracao = sessao.abreDeclaracao(args.at(1));
     if (!declaracao) {
         return SaidaFalha;
     }
+    // The declaration as the program has it open, with the municipality's inhibited critiques.
+    CarregaCriticasInibidas(*declaracao, sessao.ambiente);
     ContextoRelatorio contexto{*declaracao};
-    std::unique_ptr<Relatorio> relatorio = definicao->monta(contexto);
+    // A question a report asks while it is built (the verification's totals confirmation) is
+    // answered Yes; its text goes to standard error.
+    InteracaoConsole sim(InteracaoConsole::Politica::SempreSim);
+    InteracaoUsuario& anterior = Interacao();
+    DefineInteracao(&sim);
+    std::unique_ptr<Relatorio> relatorio;
+    try {
+        relatorio = definicao->monta(contexto);
+    } catch (...) {
+        DefineInteracao(&anterior);
+        throw;
+    }
+    DefineInteracao(&anterior);
     if (!relatorio) {
         ctx.erros << "O relatório " << definicao->nome
                   << " não tem o que imprimir para esta declaração.\n";

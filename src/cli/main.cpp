@@ -33,7 +33,8 @@ void Ajuda(QTextStream& s) {
             s << "  " << linha.leftJustified(largura + 2) << QString::fromUtf8(c.resumo) << '\n';
         }
     }
-    s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou.\n";
+    s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou; 3 a verificação "
+         "encontrou pendências.\n";
 }
 
 }  // namespace

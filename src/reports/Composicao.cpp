@@ -49,6 +49,16 @@ Decimos Corte(const std::vector<ItemPagina>& itens, Decimos limite) {
     return melhor;
 }
 
+ItemPagina Item(ItemPagina::Tipo tipo, Decimos x, Decimos y, Decimos largura, Decimos altura) {
+    ItemPagina item;
+    item.tipo = tipo;
+    item.x = x;
+    item.y = y;
+    item.largura = largura;
+    item.altura = altura;
+    return item;
+}
+
 ItemPagina Texto(const QString& texto, const Fonte& fonte, const QColor& cor, Decimos x,
                  Decimos largura, Decimos y, Alinhamento alinhamento) {
     ItemPagina item;
@@ -217,13 +227,10 @@ Composicao::BandaComposta Composicao::compoe(const Banda& banda) const {
             }
             case Elemento::Tipo::Linha:
             case Elemento::Tipo::Retangulo: {
-                ItemPagina item;
-                item.tipo = e.tipo == Elemento::Tipo::Linha ? ItemPagina::Tipo::Linha
-                                                            : ItemPagina::Tipo::Retangulo;
-                item.x = x;
-                item.y = y;
-                item.largura = EmDecimos(e.largura);
-                item.altura = EmDecimos(e.altura);
+                ItemPagina item =
+                    Item(e.tipo == Elemento::Tipo::Linha ? ItemPagina::Tipo::Linha
+                                                         : ItemPagina::Tipo::Retangulo,
+                         x, y, EmDecimos(e.largura), EmDecimos(e.altura));
                 item.cor = e.cor;
                 item.preenchimento = e.preenchimento;
                 item.contorno = e.contorno;
@@ -241,12 +248,8 @@ Composicao::BandaComposta Composicao::compoe(const Banda& banda) const {
                 if (!imagem) {
                     break;
                 }
-                ItemPagina item;
-                item.tipo = ItemPagina::Tipo::Imagem;
-                item.x = x;
-                item.y = y;
-                item.largura = EmDecimos(e.largura);
-                item.altura = EmDecimos(e.altura);
+                ItemPagina item =
+                    Item(ItemPagina::Tipo::Imagem, x, y, EmDecimos(e.largura), EmDecimos(e.altura));
                 item.imagem = std::move(imagem);
                 c.altura = std::max(c.altura, Base(item));
                 c.itens.push_back(item);
@@ -258,11 +261,7 @@ Composicao::BandaComposta Composicao::compoe(const Banda& banda) const {
         c.itens[indice].altura = c.altura - c.itens[indice].y;
     }
     if (banda.fundo.isValid()) {
-        ItemPagina fundo;
-        fundo.tipo = ItemPagina::Tipo::Retangulo;
-        fundo.x = margem;
-        fundo.largura = largura;
-        fundo.altura = c.altura;
+        ItemPagina fundo = Item(ItemPagina::Tipo::Retangulo, margem, 0, largura, c.altura);
         fundo.preenchimento = banda.fundo;
         fundo.contorno = false;
         c.itens.insert(c.itens.begin(), fundo);
@@ -271,13 +270,7 @@ Composicao::BandaComposta Composicao::compoe(const Banda& banda) const {
         if (!desenha) {
             return;
         }
-        ItemPagina l;
-        l.tipo = ItemPagina::Tipo::Linha;
-        l.x = x;
-        l.y = y;
-        l.largura = dx;
-        l.altura = dy;
-        c.itens.push_back(l);
+        c.itens.push_back(Item(ItemPagina::Tipo::Linha, x, y, dx, dy));
     };
     lado(banda.moldura.topo, margem, 0, largura, 0);
     lado(banda.moldura.esquerda, margem, 0, 0, c.altura);

@@ -1,7 +1,10 @@
 #include "reports/RelCriticas.h"
 
+#include "declaration/Declaracao.h"
 #include "reports/Fontes.h"
 #include "reports/Imagens.h"
+#include "reports/RegistroRelatorios.h"
+#include "verification/Verificacao.h"
 
 #include <utility>
 
@@ -174,5 +177,38 @@ QString CabecalhoGrupoCriticas(int grupo) {
 std::unique_ptr<Relatorio> RelatorioCriticas(EntradaRelCriticas entrada) {
     return std::make_unique<TfrmRelCriticas>(std::move(entrada));
 }
+
+EntradaRelCriticas EntradaRelCriticasDe(const Verificacao& verificacao) {
+    EntradaRelCriticas e;
+    for (int g = 0; g < QuantidadeGruposCriticas; ++g) {
+        for (const auto& c : verificacao.lista(g)) {
+            e.grupos[static_cast<size_t>(g)].push_back(
+                {c->numero(), c->titulo(), static_cast<int>(c->status()), c->mensagem()});
+        }
+    }
+    e.totalPendencias = verificacao.totalPendencias();
+    e.totalAvisos = verificacao.totalAvisos();
+    e.totalInibidas = verificacao.totalInibidas();
+    const Declaracao& d = verificacao.declaracao();
+    e.nomeUF = d.gerais().nomeUF;
+    e.nomeMunicipio = d.gerais().nomeMunicipio;
+    e.ano = d.ano();
+    return e;
+}
+
+namespace {
+
+// On the command line: runs the verification first (its questions go to the interaction in
+// use), as "Imprimir" of the critiques window prints the last run.
+const RegistraRelatorio registro({QStringLiteral("criticas"), TituloRelCriticas, QString(),
+                                  [](ContextoRelatorio& c) -> std::unique_ptr<Relatorio> {
+                                      Verificacao verificacao(c.declaracao);
+                                      if (!verificacao.executa()) {
+                                          return nullptr;
+                                      }
+                                      return RelatorioCriticas(EntradaRelCriticasDe(verificacao));
+                                  }});
+
+}  // namespace
 
 }  // namespace tavro

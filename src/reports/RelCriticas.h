@@ -16,6 +16,8 @@
 
 namespace tavro {
 
+class Verificacao;
+
 // One finding as the report prints it. The status uses the critique statuses' numbers:
 // 1 pending (blocks the transmission), 2 warning, 3 passed, 4 inhibited.
 struct CriticaRelatorio {
@@ -44,5 +46,9 @@ inline const QString TituloRelCriticas = QStringLiteral("Relatório de Críticas
 QString CabecalhoGrupoCriticas(int grupo);
 
 std::unique_ptr<Relatorio> RelatorioCriticas(EntradaRelCriticas entrada);
+
+// The entry of a complete run: its eight lists and totals, the state and municipality names the
+// main window shows and the declaration's year.
+EntradaRelCriticas EntradaRelCriticasDe(const Verificacao& verificacao);
 
 }  // namespace tavro

@@ -7,6 +7,20 @@
 
 namespace tavro {
 
+namespace {
+
+Elemento Novo(Elemento::Tipo tipo, double x, double y, double largura, double altura) {
+    Elemento e;
+    e.tipo = tipo;
+    e.x = x;
+    e.y = y;
+    e.largura = largura;
+    e.altura = altura;
+    return e;
+}
+
+}  // namespace
+
 Elemento& Banda::adiciona(Elemento e) {
     elementos_.push_back(std::move(e));
     return elementos_.back();
@@ -14,11 +28,7 @@ Elemento& Banda::adiciona(Elemento e) {
 
 Elemento& Banda::rotulo(double x, double y, double largura, const QString& texto, Fonte fonte,
                         Alinhamento alinhamento) {
-    Elemento e;
-    e.tipo = Elemento::Tipo::Rotulo;
-    e.x = x;
-    e.y = y;
-    e.largura = largura;
+    Elemento e = Novo(Elemento::Tipo::Rotulo, x, y, largura, 0);
     e.texto = texto;
     e.fonte = fonte;
     e.alinhamento = alinhamento;
@@ -47,34 +57,18 @@ Elemento& Banda::memo(double x, double y, double largura, std::function<QString(
 }
 
 Elemento& Banda::linha(double x1, double y1, double x2, double y2, double espessura) {
-    Elemento e;
-    e.tipo = Elemento::Tipo::Linha;
-    e.x = x1;
-    e.y = y1;
-    e.largura = x2 - x1;
-    e.altura = y2 - y1;
+    Elemento e = Novo(Elemento::Tipo::Linha, x1, y1, x2 - x1, y2 - y1);
     e.espessura = espessura;
     return adiciona(std::move(e));
 }
 
 Elemento& Banda::retangulo(double x, double y, double largura, double altura) {
-    Elemento e;
-    e.tipo = Elemento::Tipo::Retangulo;
-    e.x = x;
-    e.y = y;
-    e.largura = largura;
-    e.altura = altura;
-    return adiciona(std::move(e));
+    return adiciona(Novo(Elemento::Tipo::Retangulo, x, y, largura, altura));
 }
 
 Elemento& Banda::imagem(double x, double y, double largura, double altura,
                         ImagemCompartilhada img) {
-    Elemento e;
-    e.tipo = Elemento::Tipo::Imagem;
-    e.x = x;
-    e.y = y;
-    e.largura = largura;
-    e.altura = altura;
+    Elemento e = Novo(Elemento::Tipo::Imagem, x, y, largura, altura);
     e.imagem = std::move(img);
     return adiciona(std::move(e));
 }

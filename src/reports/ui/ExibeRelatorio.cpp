@@ -2,6 +2,7 @@
 
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
+#include "reports/RelCriticas.h"
 #include "reports/ui/PreviewReport.h"
 
 #include <QPrinter>
@@ -25,6 +26,14 @@ void ExibeRelatorio(std::unique_ptr<Relatorio> relatorio, QWidget* pai, bool imp
     } catch (const Excecao& e) {
         Interacao().erro(e.mensagem());
     }
+}
+
+}  // namespace tavro
+
+namespace tavro {
+
+void ExibeRelatorioCriticas(const Verificacao& verificacao, QWidget* pai, bool imprime) {
+    ExibeRelatorio(RelatorioCriticas(EntradaRelCriticasDe(verificacao)), pai, imprime);
 }
 
 }  // namespace tavro

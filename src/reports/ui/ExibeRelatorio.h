@@ -11,6 +11,12 @@ class QWidget;
 
 namespace tavro {
 
+class Verificacao;
+
 void ExibeRelatorio(std::unique_ptr<Relatorio> relatorio, QWidget* pai, bool imprime = false);
+
+// The critiques report of a complete verification run: what "Imprimir" of the critiques
+// window calls.
+void ExibeRelatorioCriticas(const Verificacao& verificacao, QWidget* pai, bool imprime = false);
 
 }  // namespace tavro

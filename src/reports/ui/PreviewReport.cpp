@@ -121,15 +121,24 @@ QToolButton* TfrmPreviewReport::botao(const char* nome, const QString& dica, con
 void TfrmPreviewReport::montaBarra() {
     auto* barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("tbrPreview"));
+    // Captions beside the pictures; the page buttons have no caption and show only theirs.
+    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     layout()->addWidget(barra);
     QStyle* s = style();
 
-    barra->addWidget(botao("ToolButton2", QStringLiteral("Página inteira"),
-                           s->standardIcon(QStyle::SP_TitleBarNormalButton),
-                           [this] { paginaInteira(); }));
-    barra->addWidget(botao("ToolButton3", QStringLiteral("Ajustar largura"),
-                           s->standardIcon(QStyle::SP_TitleBarMaxButton),
-                           [this] { larguraPagina(); }));
+    // Buttons whose picture would say little carry a short caption (their hint says the rest).
+    const auto comLegenda = [](QToolButton* b, const QString& legenda) {
+        b->setText(legenda);
+        b->setToolButtonStyle(b->icon().isNull() ? Qt::ToolButtonTextOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
+        return b;
+    };
+    barra->addWidget(comLegenda(botao("ToolButton2", QStringLiteral("Página inteira"), QIcon(),
+                                      [this] { paginaInteira(); }),
+                                QStringLiteral("Página inteira")));
+    barra->addWidget(comLegenda(botao("ToolButton3", QStringLiteral("Ajustar largura"), QIcon(),
+                                      [this] { larguraPagina(); }),
+                                QStringLiteral("Largura")));
     QToolButton* zoom = botao("tbtPersonalizaZoom", QStringLiteral("Personalizar Zoom (Ctrl + Z)"),
                               QIcon(), [this] { personalizaZoom(); });
     zoom->setText(QStringLiteral("Personalizar"));
@@ -167,15 +176,22 @@ void TfrmPreviewReport::montaBarra() {
         barra->addWidget(b);
     }
     barra->addSeparator();
-    barra->addWidget(botao("ttbConfigurar", QStringLiteral("Configurar Impressora"),
-                           s->standardIcon(QStyle::SP_FileDialogDetailedView),
-                           [this] { configura(); }));
-    barra->addWidget(botao("tbtImprimir", QStringLiteral("Imprimir (Ctrl+P)"),
-                           s->standardIcon(QStyle::SP_DialogApplyButton), [this] { imprime(); }));
-    barra->addWidget(botao("tbtSalvar", QStringLiteral("Salvar relatório (Ctrl+S)"),
-                           s->standardIcon(QStyle::SP_DialogSaveButton), [this] { salva(); }));
-    barra->addWidget(botao("tbtAbrir", QStringLiteral("Abrir relatório (Ctrl+O)"),
-                           s->standardIcon(QStyle::SP_DialogOpenButton), [this] { abre(); }));
+    barra->addWidget(comLegenda(
+        botao("ttbConfigurar", QStringLiteral("Configurar Impressora"),
+              QIcon::fromTheme(QStringLiteral("document-print-setup")), [this] { configura(); }),
+        QStringLiteral("Impressora")));
+    barra->addWidget(
+        comLegenda(botao("tbtImprimir", QStringLiteral("Imprimir (Ctrl+P)"),
+                         QIcon::fromTheme(QStringLiteral("document-print")), [this] { imprime(); }),
+                   QStringLiteral("Imprimir")));
+    barra->addWidget(
+        comLegenda(botao("tbtSalvar", QStringLiteral("Salvar relatório (Ctrl+S)"),
+                         s->standardIcon(QStyle::SP_DialogSaveButton), [this] { salva(); }),
+                   QStringLiteral("Salvar")));
+    barra->addWidget(
+        comLegenda(botao("tbtAbrir", QStringLiteral("Abrir relatório (Ctrl+O)"),
+                         s->standardIcon(QStyle::SP_DialogOpenButton), [this] { abre(); }),
+                   QStringLiteral("Abrir")));
     barra->addSeparator();
     QToolButton* fechar = botao("tbtFechar", QStringLiteral("Fechar"), QIcon(),
                                 [this] { executa(ComandoPreview::Fechar); });
