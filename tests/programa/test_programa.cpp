@@ -44,6 +44,22 @@ void InstalaMetadados(const PastaTeste& home) {
     }
 }
 
+// The environment of tavro-cli over the program folder `home`.
+QProcessEnvironment AmbienteCli(const PastaTeste& home, const PastaTeste& tmp) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    return env;
+}
+
+// Writes the filled example declaration of Goiânia to `caminho`.
+Resultado CriaExemplo(const QString& caminho, const QProcessEnvironment& env) {
+    return Executa(QStringLiteral(TAVRO_CLI_BIN),
+                   {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                    QStringLiteral("520870"), QStringLiteral("--preencher"), caminho},
+                   env);
+}
+
 QStringList PastasTMP(const QString& base) {
     return QDir(base).entryList({QStringLiteral("TMP*")}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
@@ -130,15 +146,10 @@ TEST(LinhaDeComando, ExemploEConversao) {
     PastaTeste home;
     PastaTeste tmp;
     InstalaMetadados(home);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    const QProcessEnvironment env = AmbienteCli(home, tmp);
     const QString cli = QStringLiteral(TAVRO_CLI_BIN);
     const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
-    Resultado r = Executa(cli,
-                          {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                           QStringLiteral("520870"), QStringLiteral("--preencher"), exemplo},
-                          env);
+    Resultado r = CriaExemplo(exemplo, env);
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     const QByteArray original = PastaTeste::Le(exemplo);
     EXPECT_TRUE(original.contains("<Cod_Muni>520870</Cod_Muni>"));
@@ -176,4 +187,56 @@ TEST(LinhaDeComando, ExemploEConversao) {
     EXPECT_EQ(r.codigo, 1);
     // The session's work folder is gone.
     EXPECT_TRUE(PastasTMP(tmp.caminho(QStringLiteral("tavro-cli"))).isEmpty());
+}
+
+TEST(Programa, CliImprimeOsRelatoriosDaDeclaracaoComOsValoresDaImplantacao) {
+    PastaTeste home;
+    PastaTeste tmp;
+    InstalaMetadados(home);
+    home.escreve(QStringLiteral("tavro.ini"),
+                 "[Servico]\nMinisterio=Minist\xc3\xa9rio de Teste\n"
+                 "Orgao=Secretaria de Teste - SETE\nSitio=www.exemplo.gov.br\n");
+    const QProcessEnvironment env = AmbienteCli(home, tmp);
+    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
+    Resultado r = CriaExemplo(exemplo, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+
+    r = Executa(cli, {QStringLiteral("relatorio"), QStringLiteral("--lista")}, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    for (const char* nome :
+         {"indicadores", "carta-prefeito", "carta-secretario", "carta-conselho-educacao",
+          "carta-conselho-fundef", "demonstrativo-educacao", "quadro-resumo", "complementares"}) {
+        EXPECT_TRUE(r.saida.contains(QRegularExpression(
+            QStringLiteral("(^|\n)") + QString::fromLatin1(nome) + QStringLiteral(" +\\S"))))
+            << nome;
+    }
+
+    // The letter signs with the ministry and agency of tavro.ini and quotes its site; the
+    // summary table is landscape.
+    const QString carta = home.caminho(QStringLiteral("carta.pdf"));
+    r = Executa(cli,
+                {QStringLiteral("relatorio"), QStringLiteral("carta-conselho-fundef"), exemplo,
+                 QStringLiteral("--pdf"), carta},
+                env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    r = Executa(QStringLiteral("pdftotext"), {carta, QStringLiteral("-")});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    for (const char* texto :
+         {"Senhor(a) Presidente do Conselho de Acompanhamento e Controle Social do FUNDEF,",
+          "No sítio www.exemplo.gov.br, V. Sa. pode", "Atenciosamente,", "Ministério de Teste",
+          "Secretaria de Teste - SETE", "SISTEMA TAVRO - TAVRO"}) {
+        EXPECT_TRUE(r.saida.contains(QString::fromUtf8(texto))) << texto;
+    }
+    const QString quadro = home.caminho(QStringLiteral("quadro.pdf"));
+    r = Executa(cli,
+                {QStringLiteral("relatorio"), QStringLiteral("quadro-resumo"), exemplo,
+                 QStringLiteral("--pdf"), quadro},
+                env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    r = Executa(QStringLiteral("pdfinfo"), {quadro});
+    EXPECT_TRUE(r.saida.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts"))))
+        << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QRegularExpression(
+        QStringLiteral("Title: +Quadro Resumo da Despesa Liquidada Segundo Subfunções/Natureza"))));
 }
