@@ -48,7 +48,14 @@ int ExecutaConverter(const QStringList& args, Contexto& ctx) {
     if (!declaracao) {
         return SaidaFalha;
     }
+    // As the program's save does: a file of another version is kept before it is replaced.
+    const CopiaVersaoAnterior copia =
+        GuardaVersaoAnterior(saida, declaracao->gerais().codigoMunicipio);
     GravaDeclaracao(*declaracao, saida);
+    if (!copia.caminho.isEmpty()) {
+        ctx.erros << "O arquivo anterior, da versão " << copia.versao << ", foi guardado em \""
+                  << copia.caminho << "\".\n";
+    }
     ctx.saida << saida << '\n';
     return SaidaSucesso;
 }

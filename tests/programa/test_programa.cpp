@@ -177,3 +177,54 @@ TEST(LinhaDeComando, ExemploEConversao) {
     // The session's work folder is gone.
     EXPECT_TRUE(PastasTMP(tmp.caminho(QStringLiteral("tavro-cli"))).isEmpty());
 }
+
+TEST(LinhaDeComando, ConversaoNoLugarGuardaOOriginalEAvisaDoQueMudou) {
+    PastaTeste home;
+    PastaTeste tmp;
+    InstalaMetadados(home);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    const QString arquivo = home.caminho(QStringLiteral("M520870.xml"));
+    ASSERT_EQ(Executa(cli,
+                      {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                       QStringLiteral("520870"), QStringLiteral("--preencher"), arquivo},
+                      env)
+                  .codigo,
+              0);
+    const QByteArray versaoAtual =
+        QByteArray("<VersaoTavro>") + tavro::VersaoPrograma(false).toUtf8() + "</VersaoTavro>";
+    QByteArray antigo = PastaTeste::Le(arquivo);
+    antigo.replace(versaoAtual, "<VersaoTavro>1.0.5</VersaoTavro>");
+    // An amount with a third decimal: rounded, and the user told on standard error.
+    ASSERT_TRUE(antigo.contains("<Receita_Orcada>0,00</Receita_Orcada>"));
+    antigo.replace("<Receita_Orcada>0,00</Receita_Orcada>",
+                   "<Receita_Orcada>10,125</Receita_Orcada>");
+    home.escreve(QStringLiteral("M520870.xml"), antigo);
+
+    Resultado r = Executa(cli, {QStringLiteral("converter"), arquivo}, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QString copia = home.caminho(QStringLiteral("M520870-versao-1.0.5.xml"));
+    EXPECT_EQ(PastaTeste::Le(copia), antigo);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("foi guardado em \"") + copia))
+        << r.erros.toStdString();
+    EXPECT_TRUE(
+        r.erros.contains(QStringLiteral("1 valor com mais de duas casas decimais foi "
+                                        "arredondado")))
+        << r.erros.toStdString();
+    EXPECT_TRUE(PastaTeste::Le(arquivo).contains(versaoAtual));
+
+    // A file of a newer major version is refused and left as it is.
+    QByteArray novo = antigo;
+    novo.replace("<VersaoTavro>1.0.5</VersaoTavro>", "<VersaoTavro>9.0.0</VersaoTavro>");
+    home.escreve(QStringLiteral("M520870.xml"), novo);
+    r = Executa(cli, {QStringLiteral("converter"), arquivo}, env);
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(
+        r.erros.contains(QStringLiteral("Este arquivo foi gravado por uma versão mais "
+                                        "nova do TAVRO (9.0.0). Atualize o programa "
+                                        "para abri-lo.")))
+        << r.erros.toStdString();
+    EXPECT_EQ(PastaTeste::Le(arquivo), novo);
+}
