@@ -2,6 +2,9 @@
 
 #include "base/TextoWindows1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tavro {
 
 namespace {
@@ -57,6 +60,14 @@ bool Utf8Valido(const QByteArray& bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto* fim = p + bytes.size();
     while (p < fim) {
+        // Mostly ASCII: eight bytes at a time while none has its high bit set.
+        std::uint64_t oito = 0;
+        while (fim - p >= 8 && (std::memcpy(&oito, p, 8), (oito & 0x8080808080808080u) == 0)) {
+            p += 8;
+        }
+        if (p == fim) {
+            break;
+        }
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;

@@ -31,18 +31,19 @@ bool TipoDigitado(const QString& tipo);
 // Whether an amount text of the file holds something that would be lost if dropped: a non-zero
 // digit, or a text that is not an amount at all.
 bool TemQuantia(const QString& bruto);
-// The cell text of the amount `bruto` (file convention), rounded to the currency decimals;
-// a rounding is noted at lugar(). Raises EConversao naming lugar() and the text as it stands
-// in the file when it is not an amount. `lugar` is called only when needed.
-template <typename Lugar>
-QString ValorLido(OcorrenciasLeitura& ocorrencias, const QString& bruto, Lugar&& lugar) {
+// The cell text of the amount `bruto` (file convention: a QString, or the UTF-8 text of an
+// element), rounded to the currency decimals; a rounding is noted at lugar(). Raises EConversao
+// naming lugar() and the text as it stands in the file when it is not an amount. `lugar` is
+// called only when needed.
+template <typename Texto, typename Lugar>
+QString ValorLido(OcorrenciasLeitura& ocorrencias, const Texto& bruto, Lugar&& lugar) {
     std::optional<ValorExterno> v = LeValorArquivo(bruto);
     if (!v) {
-        throw EConversao(
-            QStringLiteral("'%1' não é um valor numérico válido (%2).").arg(bruto, lugar()));
+        throw EConversao(QStringLiteral("'%1' não é um valor numérico válido (%2).")
+                             .arg(QString(bruto), lugar()));
     }
     if (v->arredondado) {
-        ocorrencias.arredondado(lugar(), bruto, v->texto);
+        ocorrencias.arredondado(lugar(), QString(bruto), v->texto);
     }
     return std::move(v->texto);
 }

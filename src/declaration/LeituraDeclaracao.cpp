@@ -269,14 +269,13 @@ private:
     }
 
     // The place of a cell for the user: folder, account and column.
-    QString lugarCelula(const QString& lugarPasta, const TPasta& p, int r, int c, int codigoItem,
-                        int codigoColuna) const {
+    QString lugarCelula(const TPasta& p, int r, int c, int codigoItem, int codigoColuna) const {
         const TItem* item = r >= 0 ? p.itens().item(r) : nullptr;
         const QString conta = item ? QStringLiteral("conta %1").arg(item->textoLista())
                                    : QStringLiteral("conta de código %1").arg(codigoItem);
         const QString coluna = c >= 0 ? QStringLiteral("coluna \"%1\"").arg(p.colunas().titulo(c))
                                       : QStringLiteral("coluna de código %1").arg(codigoColuna);
-        return QStringLiteral("%1, %2, %3").arg(lugarPasta, conta, coluna);
+        return QStringLiteral("%1, %2, %3").arg(LugarPasta(d_.arvore(), p), conta, coluna);
     }
 
     void valores(TPasta& p, pugi::xml_node valores) {
@@ -286,14 +285,18 @@ private:
         if (!p.carregada()) {
             p.carrega();
         }
-        const QString lugarPasta = LugarPasta(d_.arvore(), p);
         const TListaItem& itens = p.itens();
         const TListaColuna& colunas = p.colunas();
         // Every cell is written as an edit; the folder sums its parents once for all of them.
         std::vector<TPasta::CelulaLida> celulas;
-        // Parent rows as the file has them: they are rebuilt from their leaves, and a stored
-        // figure that disagrees with that sum is reported.
-        std::vector<TPasta::CelulaLida> totais;
+        // Parent rows as the file has them (texts of the document, alive during the read): they
+        // are rebuilt from their leaves, and a stored figure that disagrees is reported.
+        struct TotalLido {
+            int c;
+            int r;
+            const char* texto;
+        };
+        std::vector<TotalLido> totais;
         for (pugi::xml_node item = valores.child("Item"); item; item = item.next_sibling("Item")) {
             const int codigoArquivo = InteiroFilho(item, "Cod_Item");
             const int codigoItem = codigoArquivo + deslocamento_;
@@ -307,7 +310,7 @@ private:
                  col && std::strcmp(col.name(), "Coluna") == 0; col = col.next_sibling()) {
                 const int codigoColuna = InteiroFilho(col, "Cod_Colu");
                 const int c = colunas.localizaPorCodigo(codigoColuna);
-                const QString bruto = TextoFilho(col, "Valor");
+                const char* bruto = col.child("Valor").text().get();
                 if (r >= 0 && c >= 0 && itens.temFilhos(r)) {
                     totais.push_back({c, r, bruto});
                     continue;
@@ -325,31 +328,30 @@ private:
                     motivo = QStringLiteral("a célula não aceita valores");
                 }
                 if (!motivo.isEmpty()) {
-                    if (TemQuantia(bruto)) {
+                    const QString texto = QString::fromUtf8(bruto);
+                    if (TemQuantia(texto)) {
                         ocorrencias_.descartado(
-                            lugarCelula(lugarPasta, p, r < 0 ? semDeslocar : r, c, codigoItem,
-                                        codigoColuna),
-                            QStringLiteral("valor \"%1\" descartado: %2").arg(bruto, motivo));
+                            lugarCelula(p, r < 0 ? semDeslocar : r, c, codigoItem, codigoColuna),
+                            QStringLiteral("valor \"%1\" descartado: %2").arg(texto, motivo));
                     }
                     continue;
                 }
                 celulas.push_back({c, r, ValorLido(ocorrencias_, bruto, [&] {
-                                       return lugarCelula(lugarPasta, p, r, c, codigoItem,
-                                                          codigoColuna);
+                                       return lugarCelula(p, r, c, codigoItem, codigoColuna);
                                    })});
             }
         }
         p.defineFolhasEmLote(celulas);
-        for (const TPasta::CelulaLida& t : totais) {
+        for (const TotalLido& t : totais) {
             const std::optional<ValorExterno> v = LeValorArquivo(t.texto);
             if (v && ValorCelula(v->texto) == p.celula(t.c, t.r)) {
                 continue;
             }
             ocorrencias_.descartado(
-                lugarCelula(lugarPasta, p, t.r, t.c, 0, 0),
+                lugarCelula(p, t.r, t.c, 0, 0),
                 QStringLiteral("total \"%1\" do arquivo substituído pela soma das contas "
                                "abaixo dele, %2")
-                    .arg(t.texto, FormataValor(p.celula(t.c, t.r))));
+                    .arg(QString::fromUtf8(t.texto), FormataValor(p.celula(t.c, t.r))));
         }
     }
 
@@ -392,7 +394,16 @@ ConfiguracaoArquivo LeConfiguracaoArquivo(const QString& caminho) {
     if (!f.open(QIODevice::ReadOnly)) {
         throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
     }
-    return LeConfiguracao(f.readAll(), caminho);
+    // "Configuracao" opens the file: its first bytes are enough for the file list and for the
+    // checks before a save; anything unusual is judged on the whole file.
+    const QByteArray inicio = f.read(64 * 1024);
+    if (inicio.contains("</Configuracao>")) {
+        try {
+            return LeConfiguracao(inicio, caminho);
+        } catch (const Excecao&) {
+        }
+    }
+    return LeConfiguracao(inicio + f.readAll(), caminho);
 }
 
 void LeDeclaracao(Declaracao& declaracao, const QByteArray& conteudo, const QString& origem,

@@ -2,6 +2,8 @@
 
 #include "base/ConvencoesLocais.h"
 
+#include <cstring>
+
 namespace tavro {
 
 namespace {
@@ -27,9 +29,49 @@ void SomaUm(QString& digitos) {
     digitos.prepend(QLatin1Char('1'));
 }
 
+// The common case, read for every cell of a file: digits with at most the currency decimals,
+// no blanks, no grouping, not a minus zero. Only the decimal separator may change.
+template <typename Caractere>
+bool Simples(const Caractere* texto, qsizetype n, Caractere decimal, int casas) {
+    qsizetype i = n > 0 && texto[0] == '-' ? 1 : 0;
+    const bool negativo = i == 1;
+    if (i >= n || texto[i] < '0' || texto[i] > '9') {
+        return false;
+    }
+    int depois = -1;
+    bool naoZero = false;
+    for (; i < n; ++i) {
+        const Caractere c = texto[i];
+        if (c >= '0' && c <= '9') {
+            naoZero = naoZero || c != '0';
+            if (depois >= 0 && ++depois > casas) {
+                return false;
+            }
+        } else if (c == decimal && depois < 0) {
+            depois = 0;
+        } else {
+            return false;
+        }
+    }
+    return depois != 0 && (!negativo || naoZero);
+}
+
+bool Simples(const QString& texto, QChar decimal, int casas) {
+    return Simples(reinterpret_cast<const char16_t*>(texto.utf16()), texto.size(),
+                   decimal.unicode(), casas);
+}
+
 }  // namespace
 
 std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, QChar milhar) {
+    const ConvencoesLocais& conv = Convencoes();
+    if (Simples(texto, decimal, conv.casasDecimaisMoeda)) {
+        ValorExterno v{texto, false};
+        if (decimal != conv.separadorDecimal) {
+            v.texto.replace(decimal, conv.separadorDecimal);
+        }
+        return v;
+    }
     qsizetype inicio = 0;
     qsizetype fim = texto.size();
     while (inicio < fim && Branco(texto.at(inicio))) {
@@ -68,7 +110,7 @@ std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, 
         inteiro = QStringLiteral("0");
     }
     ValorExterno v;
-    const int casas = Convencoes().casasDecimaisMoeda;
+    const int casas = conv.casasDecimaisMoeda;
     if (fracao.size() > casas) {
         const bool sobe = fracao.at(casas) >= QLatin1Char('5');
         for (qsizetype i = casas; i < fracao.size() && !v.arredondado; ++i) {
@@ -94,7 +136,7 @@ std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, 
     }
     v.texto.append(inteiro);
     if (!fracao.isEmpty()) {
-        v.texto.append(Convencoes().separadorDecimal);
+        v.texto.append(conv.separadorDecimal);
         v.texto.append(fracao);
     }
     return v;
@@ -102,6 +144,24 @@ std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, 
 
 std::optional<ValorExterno> LeValorArquivo(const QString& texto) {
     return LeValorExterno(texto, QLatin1Char(','), QLatin1Char('.'));
+}
+
+std::optional<ValorExterno> LeValorArquivo(const char* utf8) {
+    const ConvencoesLocais& conv = Convencoes();
+    const qsizetype n = static_cast<qsizetype>(std::strlen(utf8));
+    if (!Simples(utf8, n, ',', conv.casasDecimaisMoeda)) {
+        return LeValorArquivo(QString::fromUtf8(utf8, n));
+    }
+    ValorExterno v;
+    v.texto = QString::fromLatin1(utf8, n);
+    if (conv.separadorDecimal != QLatin1Char(',')) {
+        for (QChar& c : v.texto) {
+            if (c == QLatin1Char(',')) {
+                c = conv.separadorDecimal;
+            }
+        }
+    }
+    return v;
 }
 
 }  // namespace tavro

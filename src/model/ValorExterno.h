@@ -31,5 +31,8 @@ std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, 
 
 // The same for a text in the file convention ("," decimal, "." thousands).
 std::optional<ValorExterno> LeValorArquivo(const QString& texto);
+// The same for the UTF-8 text of a file's element: the plain form every cell of a file has is
+// read into the cell text at once, without an intermediate text.
+std::optional<ValorExterno> LeValorArquivo(const char* utf8);
 
 }  // namespace tavro

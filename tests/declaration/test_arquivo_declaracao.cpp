@@ -11,6 +11,7 @@
 #include "declaration/Municipios.h"
 #include "model/Pasta.h"
 
+#include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
 
@@ -138,20 +139,55 @@ TEST(ArquivoDeclaracao, IdaEVoltaDaOsMesmosBytes) {
     EXPECT_FALSE(QFile::exists(caminho));
 }
 
-TEST(ArquivoDeclaracao, RecusaOutroAnoOuPeriodoSemMudarNada) {
-    Cenario c;
-    QByteArray doc = DocumentoDeclaracao(*c.declaracao);
-    doc.replace("<Num_Peri>6</Num_Peri>", "<Num_Peri>5</Num_Peri>");
-    PastaTeste outra;
-    const QString caminho = outra.escreve(QStringLiteral("M520870.xml"), doc);
-    Declaracao* antes = c.declaracao.get();
-    InteracaoRoteirizada ui;
-    ui.esperaMensagem(Icone::Erro,
-                      QStringLiteral("Você está tentando abrir um arquivo do TAVRO 2006/5. Este "
-                                     "arquivo não corresponde à esta versão do TAVRO."));
-    EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos));
-    EXPECT_EQ(c.declaracao.get(), antes);
-    EXPECT_TRUE(ui.status().isEmpty());
+TEST(ArquivoDeclaracao, RecusaSemMudarNada) {
+    const QByteArray versao = ("<VersaoTavro>" + VersaoPrograma(false) + "</VersaoTavro>").toUtf8();
+    struct Caso {
+        QByteArray de, para;
+        const char* mensagem;
+        bool antesDeLer;  // refused before anything is built (no status window)
+    } casos[] = {
+        {"<Num_Peri>6</Num_Peri>", "<Num_Peri>5</Num_Peri>",
+         "Você está tentando abrir um arquivo do TAVRO 2006/5. Este arquivo não corresponde à "
+         "esta versão do TAVRO.",
+         true},
+        // Never converted down: it may hold what this version cannot read.
+        {versao, "<VersaoTavro>9.0.0</VersaoTavro>",
+         "Este arquivo foi gravado por uma versão mais nova do TAVRO (9.0.0). Atualize o "
+         "programa para abri-lo.",
+         true},
+        // Listed under one municipality, it would be opened and saved as the other.
+        {"<Municipio>520870</Municipio>", "<Municipio>520110</Municipio>",
+         "A configuração do arquivo indica o município de código 520870 e os dados gerais "
+         "indicam o município de código 520110.",
+         false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        Cenario c;
+        const QString caminho = c.gravaAlterado(k.de, k.para);
+        const QByteArray antes = PastaTeste::Le(caminho);
+        Declaracao* atual = c.declaracao.get();
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Erro, QString::fromUtf8(k.mensagem));
+        EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos));
+        EXPECT_EQ(c.declaracao.get(), atual);
+        EXPECT_EQ(ui.status().isEmpty(), k.antesDeLer);
+        EXPECT_EQ(PastaTeste::Le(caminho), antes);
+        EXPECT_EQ(QDir(c.arquivos).entryList(QDir::Files),
+                  QStringList{QStringLiteral("M520870.xml")});
+    }
+}
+
+TEST(ArquivoDeclaracao, VersaoMaisNovaPeloNumeroMaior) {
+    struct Caso {
+        const char* versao;
+        bool maisNova;
+    } casos[] = {{"1.0.0", false}, {"1.99.0", false}, {"", false},
+                 {"x.1", false},   {"2.0.0", true},   {" 9.0.0", true}};
+    EXPECT_FALSE(VersaoMaisNova(VersaoPrograma(false)));
+    for (const Caso& k : casos) {
+        EXPECT_EQ(VersaoMaisNova(QString::fromLatin1(k.versao)), k.maisNova) << k.versao;
+    }
 }
 
 TEST(ArquivoDeclaracao, ArquivoQueQuebraAsRegrasERecusadoComMensagemClara) {
@@ -288,31 +324,6 @@ TEST(ArquivoDeclaracao, Versao100DeslocaCodigosEPedeConversao) {
     EXPECT_EQ(QDir(c.arquivos).entryList({QStringLiteral("*versao*")}).size(), 2);
 }
 
-TEST(ArquivoDeclaracao, VersaoMaiorMaisNovaERecusadaSemConverter) {
-    EXPECT_FALSE(VersaoMaisNova(VersaoPrograma(false)));
-    EXPECT_FALSE(VersaoMaisNova(QStringLiteral("1.0.0")));
-    EXPECT_FALSE(VersaoMaisNova(QStringLiteral("1.99.0")));
-    EXPECT_FALSE(VersaoMaisNova(QString()));
-    EXPECT_FALSE(VersaoMaisNova(QStringLiteral("x.1")));
-    EXPECT_TRUE(VersaoMaisNova(QStringLiteral("2.0.0")));
-    EXPECT_TRUE(VersaoMaisNova(QStringLiteral("9.0.0")));
-
-    Cenario c;
-    const QString caminho =
-        c.gravaAlterado(("<VersaoTavro>" + VersaoPrograma(false) + "</VersaoTavro>").toUtf8(),
-                        "<VersaoTavro>9.0.0</VersaoTavro>");
-    const QByteArray antes = PastaTeste::Le(caminho);
-    Declaracao* atual = c.declaracao.get();
-    InteracaoRoteirizada ui;
-    ui.esperaMensagem(Icone::Erro,
-                      QStringLiteral("Este arquivo foi gravado por uma versão mais nova do TAVRO "
-                                     "(9.0.0). Atualize o programa para abri-lo."));
-    EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos));
-    EXPECT_EQ(c.declaracao.get(), atual);
-    EXPECT_EQ(PastaTeste::Le(caminho), antes);
-    EXPECT_EQ(QDir(c.arquivos).entryList(QDir::Files).size(), 1);
-}
-
 TEST(ArquivoDeclaracao, PastaDeCodigo96NaoContribui) {
     Cenario c;
     TPasta* p96 = PastaPorCodigo(c.declaracao->arvore(), 4);
@@ -350,20 +361,6 @@ TEST(ArquivoDeclaracao, DigitarNaPastaDeProgramasMarcaAlteracao) {
     c.declaracao->defineDadosAlterados(false);
     PastaPorCodigo(c.declaracao->arvore(), 6)->defineCelula(1, 0, QStringLiteral("12"), true);
     EXPECT_TRUE(c.declaracao->dadosAlterados());
-}
-
-TEST(ArquivoDeclaracao, ArquivoComDoisMunicipiosERecusadoAoAbrir) {
-    Cenario c;
-    const QString caminho =
-        c.gravaAlterado("<Municipio>520870</Municipio>", "<Municipio>520110</Municipio>");
-    Declaracao* atual = c.declaracao.get();
-    InteracaoRoteirizada ui;
-    ui.esperaMensagem(Icone::Erro,
-                      QStringLiteral("A configuração do arquivo indica o município de código "
-                                     "520870 e os dados gerais indicam o município de código "
-                                     "520110."));
-    EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos));
-    EXPECT_EQ(c.declaracao.get(), atual);
 }
 
 TEST(ArquivoDeclaracao, NuncaGravaSobreODeOutroMunicipio) {

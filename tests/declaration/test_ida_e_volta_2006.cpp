@@ -17,6 +17,7 @@
 #include "model/Pasta.h"
 #include "shell/inicio/CarregaMetadados.h"
 
+#include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
 

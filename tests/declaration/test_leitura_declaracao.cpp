@@ -14,6 +14,7 @@
 #include "model/InfComplementares.h"
 #include "model/Pasta.h"
 
+#include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
 

@@ -5,6 +5,8 @@
 #include "model/OcorrenciasLeitura.h"
 #include "model/ValorExterno.h"
 
+#include "support/ImpressaoQt.h"
+
 #include <gtest/gtest.h>
 
 using namespace tavro;
@@ -47,11 +49,14 @@ TEST(ValorExterno, ArredondaMeioParaLongeDoZeroSemPassarPorBinario) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.texto);
-        const auto v = LeValorArquivo(QString::fromLatin1(k.texto));
-        ASSERT_EQ(v.has_value(), k.celula != nullptr);
-        if (v) {
-            EXPECT_EQ(v->texto, QString::fromLatin1(k.celula));
-            EXPECT_EQ(v->arredondado, k.arredondado);
+        // The text of the file's element as it comes, and as a text.
+        for (const auto& v :
+             {LeValorArquivo(k.texto), LeValorArquivo(QString::fromLatin1(k.texto))}) {
+            ASSERT_EQ(v.has_value(), k.celula != nullptr);
+            if (v) {
+                EXPECT_EQ(v->texto, QString::fromLatin1(k.celula));
+                EXPECT_EQ(v->arredondado, k.arredondado);
+            }
         }
     }
 }
@@ -59,10 +64,12 @@ TEST(ValorExterno, ArredondaMeioParaLongeDoZeroSemPassarPorBinario) {
 TEST(ValorExterno, CelulaNaConvencaoDoUsuario) {
     DefineConvencoes(ConvencoesLocais::Inglesas());
     const auto doArquivo = LeValorArquivo(QStringLiteral("1.234,565"));
+    const auto simples = LeValorArquivo("-1234,5");
     const auto deOutraFonte =
         LeValorExterno(QStringLiteral("1,234.565"), QLatin1Char('.'), QLatin1Char(','));
     DefineConvencoes(ConvencoesLocais::Brasileiras());
-    ASSERT_TRUE(doArquivo && deOutraFonte);
+    ASSERT_TRUE(doArquivo && deOutraFonte && simples);
+    EXPECT_EQ(simples->texto, QStringLiteral("-1234.5"));
     EXPECT_EQ(doArquivo->texto, QStringLiteral("1234.57"));
     EXPECT_EQ(deOutraFonte->texto, QStringLiteral("1234.57"));
 }

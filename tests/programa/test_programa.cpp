@@ -44,6 +44,26 @@ void InstalaMetadados(const PastaTeste& home) {
     }
 }
 
+// tavro-cli run on a program folder with the packed metadata, and a generated declaration.
+struct LinhaDeComandoInstalada {
+    PastaTeste home;
+    PastaTeste tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+
+    LinhaDeComandoInstalada() {
+        InstalaMetadados(home);
+        env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+        env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    }
+    Resultado executa(const QStringList& args) const { return Executa(cli, args, env); }
+    // A filled declaration of Goiânia written to `saida`.
+    Resultado exemplo(const QString& saida) const {
+        return executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                        QStringLiteral("520870"), QStringLiteral("--preencher"), saida});
+    }
+};
+
 QStringList PastasTMP(const QString& base) {
     return QDir(base).entryList({QStringLiteral("TMP*")}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
@@ -127,18 +147,13 @@ TEST(Programa, ParaSemMetadados) {
 }
 
 TEST(LinhaDeComando, ExemploEConversao) {
-    PastaTeste home;
-    PastaTeste tmp;
-    InstalaMetadados(home);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
-    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
+    const PastaTeste& tmp = instalada.tmp;
+    const QProcessEnvironment& env = instalada.env;
+    const QString& cli = instalada.cli;
     const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
-    Resultado r = Executa(cli,
-                          {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                           QStringLiteral("520870"), QStringLiteral("--preencher"), exemplo},
-                          env);
+    Resultado r = instalada.exemplo(exemplo);
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     const QByteArray original = PastaTeste::Le(exemplo);
     EXPECT_TRUE(original.contains("<Cod_Muni>520870</Cod_Muni>"));
@@ -179,20 +194,10 @@ TEST(LinhaDeComando, ExemploEConversao) {
 }
 
 TEST(LinhaDeComando, ConversaoNoLugarGuardaOOriginalEAvisaDoQueMudou) {
-    PastaTeste home;
-    PastaTeste tmp;
-    InstalaMetadados(home);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
-    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
     const QString arquivo = home.caminho(QStringLiteral("M520870.xml"));
-    ASSERT_EQ(Executa(cli,
-                      {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                       QStringLiteral("520870"), QStringLiteral("--preencher"), arquivo},
-                      env)
-                  .codigo,
-              0);
+    ASSERT_EQ(instalada.exemplo(arquivo).codigo, 0);
     const QByteArray versaoAtual =
         QByteArray("<VersaoTavro>") + tavro::VersaoPrograma(false).toUtf8() + "</VersaoTavro>";
     QByteArray antigo = PastaTeste::Le(arquivo);
@@ -203,7 +208,7 @@ TEST(LinhaDeComando, ConversaoNoLugarGuardaOOriginalEAvisaDoQueMudou) {
                    "<Receita_Orcada>10,125</Receita_Orcada>");
     home.escreve(QStringLiteral("M520870.xml"), antigo);
 
-    Resultado r = Executa(cli, {QStringLiteral("converter"), arquivo}, env);
+    Resultado r = instalada.executa({QStringLiteral("converter"), arquivo});
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     const QString copia = home.caminho(QStringLiteral("M520870-versao-1.0.5.xml"));
     EXPECT_EQ(PastaTeste::Le(copia), antigo);
@@ -219,7 +224,7 @@ TEST(LinhaDeComando, ConversaoNoLugarGuardaOOriginalEAvisaDoQueMudou) {
     QByteArray novo = antigo;
     novo.replace("<VersaoTavro>1.0.5</VersaoTavro>", "<VersaoTavro>9.0.0</VersaoTavro>");
     home.escreve(QStringLiteral("M520870.xml"), novo);
-    r = Executa(cli, {QStringLiteral("converter"), arquivo}, env);
+    r = instalada.executa({QStringLiteral("converter"), arquivo});
     EXPECT_EQ(r.codigo, 2);
     EXPECT_TRUE(
         r.erros.contains(QStringLiteral("Este arquivo foi gravado por uma versão mais "
