@@ -44,21 +44,25 @@ void InstalaMetadados(const PastaTeste& home) {
     }
 }
 
-// The environment of tavro-cli over the program folder `home`.
-QProcessEnvironment AmbienteCli(const PastaTeste& home, const PastaTeste& tmp) {
+// tavro-cli run on a program folder with the packed metadata, and a generated declaration.
+struct LinhaDeComandoInstalada {
+    PastaTeste home;
+    PastaTeste tmp;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
-    return env;
-}
+    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
 
-// Writes the filled example declaration of Goiânia to `caminho`.
-Resultado CriaExemplo(const QString& caminho, const QProcessEnvironment& env) {
-    return Executa(QStringLiteral(TAVRO_CLI_BIN),
-                   {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                    QStringLiteral("520870"), QStringLiteral("--preencher"), caminho},
-                   env);
-}
+    LinhaDeComandoInstalada() {
+        InstalaMetadados(home);
+        env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+        env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    }
+    Resultado executa(const QStringList& args) const { return Executa(cli, args, env); }
+    // A filled declaration of Goiânia written to `saida`.
+    Resultado exemplo(const QString& saida) const {
+        return executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                        QStringLiteral("520870"), QStringLiteral("--preencher"), saida});
+    }
+};
 
 QStringList PastasTMP(const QString& base) {
     return QDir(base).entryList({QStringLiteral("TMP*")}, QDir::Dirs | QDir::NoDotAndDotDot);
@@ -143,13 +147,13 @@ TEST(Programa, ParaSemMetadados) {
 }
 
 TEST(LinhaDeComando, ExemploEConversao) {
-    PastaTeste home;
-    PastaTeste tmp;
-    InstalaMetadados(home);
-    const QProcessEnvironment env = AmbienteCli(home, tmp);
-    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
+    const PastaTeste& tmp = instalada.tmp;
+    const QProcessEnvironment& env = instalada.env;
+    const QString& cli = instalada.cli;
     const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
-    Resultado r = CriaExemplo(exemplo, env);
+    Resultado r = instalada.exemplo(exemplo);
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     const QByteArray original = PastaTeste::Le(exemplo);
     EXPECT_TRUE(original.contains("<Cod_Muni>520870</Cod_Muni>"));
@@ -190,16 +194,15 @@ TEST(LinhaDeComando, ExemploEConversao) {
 }
 
 TEST(Programa, CliImprimeOsRelatoriosDaDeclaracaoComOsValoresDaImplantacao) {
-    PastaTeste home;
-    PastaTeste tmp;
-    InstalaMetadados(home);
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
     home.escreve(QStringLiteral("tavro.ini"),
                  "[Servico]\nMinisterio=Minist\xc3\xa9rio de Teste\n"
                  "Orgao=Secretaria de Teste - SETE\nSitio=www.exemplo.gov.br\n");
-    const QProcessEnvironment env = AmbienteCli(home, tmp);
-    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    const QProcessEnvironment& env = instalada.env;
+    const QString& cli = instalada.cli;
     const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
-    Resultado r = CriaExemplo(exemplo, env);
+    Resultado r = instalada.exemplo(exemplo);
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
 
     r = Executa(cli, {QStringLiteral("relatorio"), QStringLiteral("--lista")}, env);
@@ -239,4 +242,45 @@ TEST(Programa, CliImprimeOsRelatoriosDaDeclaracaoComOsValoresDaImplantacao) {
         << r.saida.toStdString();
     EXPECT_TRUE(r.saida.contains(QRegularExpression(
         QStringLiteral("Title: +Quadro Resumo da Despesa Liquidada Segundo Subfunções/Natureza"))));
+}
+
+TEST(LinhaDeComando, ConversaoNoLugarGuardaOOriginalEAvisaDoQueMudou) {
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
+    const QString arquivo = home.caminho(QStringLiteral("M520870.xml"));
+    ASSERT_EQ(instalada.exemplo(arquivo).codigo, 0);
+    const QByteArray versaoAtual =
+        QByteArray("<VersaoTavro>") + tavro::VersaoPrograma(false).toUtf8() + "</VersaoTavro>";
+    QByteArray antigo = PastaTeste::Le(arquivo);
+    antigo.replace(versaoAtual, "<VersaoTavro>1.0.5</VersaoTavro>");
+    // An amount with a third decimal: rounded, and the user told on standard error.
+    ASSERT_TRUE(antigo.contains("<Receita_Orcada>0,00</Receita_Orcada>"));
+    antigo.replace("<Receita_Orcada>0,00</Receita_Orcada>",
+                   "<Receita_Orcada>10,125</Receita_Orcada>");
+    home.escreve(QStringLiteral("M520870.xml"), antigo);
+
+    Resultado r = instalada.executa({QStringLiteral("converter"), arquivo});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QString copia = home.caminho(QStringLiteral("M520870-versao-1.0.5.xml"));
+    EXPECT_EQ(PastaTeste::Le(copia), antigo);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("foi guardado em \"") + copia))
+        << r.erros.toStdString();
+    EXPECT_TRUE(
+        r.erros.contains(QStringLiteral("1 valor com mais de duas casas decimais foi "
+                                        "arredondado")))
+        << r.erros.toStdString();
+    EXPECT_TRUE(PastaTeste::Le(arquivo).contains(versaoAtual));
+
+    // A file of a newer major version is refused and left as it is.
+    QByteArray novo = antigo;
+    novo.replace("<VersaoTavro>1.0.5</VersaoTavro>", "<VersaoTavro>9.0.0</VersaoTavro>");
+    home.escreve(QStringLiteral("M520870.xml"), novo);
+    r = instalada.executa({QStringLiteral("converter"), arquivo});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(
+        r.erros.contains(QStringLiteral("Este arquivo foi gravado por uma versão mais "
+                                        "nova do TAVRO (9.0.0). Atualize o programa "
+                                        "para abri-lo.")))
+        << r.erros.toStdString();
+    EXPECT_EQ(PastaTeste::Le(arquivo), novo);
 }
