@@ -42,21 +42,10 @@ protected:
         preparaAmbiente();
         ambiente.modoDepuracao = true;
         abreJanela();
-        novaDeclaracao();
-        declaracao().defineDadosAlterados(false);
+        novaDeclaracaoAnapolis();
     }
 
     void TearDown() override { fechaJanela(); }
-
-    void novaDeclaracao() {
-        janela->acoes().actNovoArquivo->trigger();
-        escolhe(janela->paginaDadosGerais()->cbxUF(), QStringLiteral("Goiás"));
-        InteracaoRoteirizada ui;
-        ui.esperaPergunta(QStringLiteral("Você selecionou o Município"), Resposta::Sim)
-            .esperaPergunta(QStringLiteral("O seu município tem entidade de administração"),
-                            Resposta::Nao);
-        escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
-    }
 
     TPasta* pastaEm(int posicao) { return declaracao().arvore().pasta(posicao); }
     void seleciona(int posicao) { janela->trvArvore()->selecionaPosicao(posicao); }
@@ -191,7 +180,7 @@ TEST_F(PlanilhasJanela, DepuracaoMostraIndicadoresDaDeclaracaoAtual) {
     }
     // The box changes nothing to save; after a new declaration it is computed over the new one.
     EXPECT_FALSE(declaracao().dadosAlterados());
-    novaDeclaracao();
+    novaDeclaracaoAnapolis();
     InteracaoRoteirizada ui;
     ui.esperaMensagem(Icone::Informacao, QStringLiteral("1.1 = "));
     janela->acoes().actMostraIndicadores->trigger();
@@ -238,7 +227,7 @@ TEST_F(PlanilhasJanela, EmDepuracaoAbrirUmArquivoDesligaAsDicasDeTodasAsPlanilha
 
 TEST_F(PlanilhasJanela, EmDepuracaoUmaDeclaracaoNovaNasceSemDicas) {
     ASSERT_FALSE(janela->dicasLigadas());
-    novaDeclaracao();
+    novaDeclaracaoAnapolis();
     ASSERT_GT(declaracao().arvore().quantidade(), 2);
     for (int p = 0; p < declaracao().arvore().quantidade(); ++p) {
         if (TPasta* pasta = pastaEm(p)) {
