@@ -5,6 +5,7 @@
 #include "janela/JanelaCompleta.h"
 
 #include "declaration/MetadadosCompletos.h"
+#include "verification/CenarioVerificacao.h"
 
 #include "controls/NumberEdit.h"
 #include "controls/VariantGrid.h"
@@ -12,6 +13,7 @@
 #include "model/TabelaTexto.h"
 #include "model/ui/PaginaDemonstrativo.h"
 #include "model/ui/PastaPlanilha.h"
+#include "reports/ui/PreviewReport.h"
 #include "shell/ui/EsperaStatus.h"
 #include "shell/ui/InteracaoGui.h"
 #include "shell/ui/PaginaAdministracaoDireta.h"
@@ -111,6 +113,13 @@ protected:
 
     void TearDown() override { fechaJanela(); }
 
+    // A run of the open declaration with no rule in any group: the tests put in their own.
+    std::unique_ptr<Verificacao> semRegras() {
+        auto v = std::make_unique<Verificacao>(declaracao());
+        SemRegras(*v);
+        return v;
+    }
+
     const TNodo* nodo(int posicao) { return declaracao().arvore().nodo(posicao); }
     TVariantGrid* grade() { return janela->frmPastaPlanilha()->planilha(); }
 };
@@ -189,22 +198,23 @@ TEST_F(VerificacaoJanela, DoAchadoParaOCampoNaSuaAba) {
 
 TEST_F(VerificacaoJanela, VerificarDadosSemAchadosNaoAosTotaisEFalha) {
     novaDeclaracaoAnapolis();
-    // The real groups: the verification of the window's own action.
     {
         InteracaoRoteirizada ui;
         ui.esperaPergunta(Confira, Resposta::Sim);
         ui.esperaMensagem(Icone::Informacao, SemPendencias);
-        janela->acoes().actVerificarDados->trigger();
+        janela->VerificarDados(*semRegras());
     }
     {
-        // No at the totals: the run ends without a word.
+        // The window's own action, with the real groups; No at the totals: the run ends
+        // without a word.
         InteracaoRoteirizada ui;
         ui.esperaPergunta(Confira, Resposta::Nao);
         janela->acoes().actVerificarDados->trigger();
         EXPECT_EQ(ui.registros().size(), 1u);
     }
     {
-        Verificacao v(declaracao());
+        std::unique_ptr<Verificacao> falha = semRegras();
+        Verificacao& v = *falha;
         v.defineOperacao(2, [](ContextoCriticas&) { throw Excecao(QStringLiteral("Quebrou.")); });
         InteracaoRoteirizada ui;
         ui.esperaPergunta(Confira, Resposta::Sim);
@@ -217,7 +227,8 @@ TEST_F(VerificacaoJanela, VerificarDadosSemAchadosNaoAosTotaisEFalha) {
 TEST_F(VerificacaoJanela, AchadosNaJanelaDeCriticasECliqueLevaAoDado) {
     novaDeclaracaoAnapolis();
     TPasta* pasta = declaracao().arvore().pasta(Pos366);
-    Verificacao v(declaracao());
+    std::unique_ptr<Verificacao> verificacao = semRegras();
+    Verificacao& v = *verificacao;
     v.defineOperacao(0, [&](ContextoCriticas& ctx) {
         ctx.NovaCritica(145, QStringLiteral("Despesa Liquidada"))
             ->pendencia(QStringLiteral("Informe."),
@@ -228,12 +239,20 @@ TEST_F(VerificacaoJanela, AchadosNaJanelaDeCriticasECliqueLevaAoDado) {
         ctx.NovaCritica(640, QStringLiteral("Percentual"))->aviso(QStringLiteral("Alto."));
     });
     QStringList abas;
+    std::unique_ptr<QuandoModal<TfrmPreviewReport>> preview;
+    QString relatorio;
     QuandoModal<TfrmCriticas> clique([&](TfrmCriticas* criticas) {
         for (int g = 0; g < QuantidadeGrupos; ++g) {
             if (criticas->pgcCriticas->isTabVisible(g)) {
                 abas << criticas->pgcCriticas->tabText(g);
             }
         }
+        // "Imprimir" shows the critiques report in the preview, over the critiques window.
+        preview = std::make_unique<QuandoModal<TfrmPreviewReport>>([&](TfrmPreviewReport* p) {
+            relatorio = p->windowTitle();
+            p->reject();
+        });
+        criticas->btnImprimir->click();
         QTest::mouseClick(criticas->telas(0)[0]->lblTitulo, Qt::LeftButton);
     });
     InteracaoRoteirizada ui;
@@ -241,6 +260,7 @@ TEST_F(VerificacaoJanela, AchadosNaJanelaDeCriticasECliqueLevaAoDado) {
     janela->VerificarDados(v);
     EXPECT_EQ(abas,
               (QStringList{QStringLiteral("Dados Gerais"), QStringLiteral("Valores Calculados")}));
+    EXPECT_FALSE(relatorio.isEmpty()) << "the preview was not shown";
     EXPECT_EQ(janela->posicaoSelecionada(), Pos366);
     EXPECT_EQ(grade()->Row(), pasta->itens().localizaPorCodigo(QStringLiteral("33390300000")) + 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -312,7 +332,8 @@ TEST_F(VerificacaoJanela, FalhaDuranteAEsperaRealDeixaAJanelaHabilitada) {
         }
     });
     respostas.start();
-    Verificacao v(declaracao());
+    std::unique_ptr<Verificacao> verificacao = semRegras();
+    Verificacao& v = *verificacao;
     v.defineOperacao(5, [](ContextoCriticas&) { throw Excecao(QStringLiteral("Quebrou.")); });
     janela->VerificarDados(v);
     DefineInteracao(nullptr);

@@ -33,9 +33,7 @@ protected:
     // Runs the verification with `grupos[g]` as the rules of group g (the others make nothing).
     void executa(const std::vector<std::pair<int, OperacaoGrupo>>& grupos) {
         verificacao = std::make_unique<Verificacao>(cenario.d());
-        for (int g = 0; g < QuantidadeGrupos; ++g) {
-            verificacao->defineOperacao(g, {});
-        }
+        teste::SemRegras(*verificacao);
         for (const auto& [g, operacao] : grupos) {
             verificacao->defineOperacao(g, operacao);
         }

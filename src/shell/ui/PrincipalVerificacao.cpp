@@ -15,6 +15,7 @@
 #include "model/ui/PaginaIndireta.h"
 #include "model/ui/PaginaInstituicao.h"
 #include "model/ui/PastaPlanilha.h"
+#include "reports/ui/ExibeRelatorio.h"
 #include "shell/ui/CampoMascarado.h"
 #include "shell/ui/PaginaAdministracaoDireta.h"
 #include "shell/ui/PaginaDadosGerais.h"
@@ -102,6 +103,10 @@ void TfrmTavro::MostraCriticas(const Verificacao& verificacao) {
     if (!janela.temAbasVisiveis()) {
         return;
     }
+    // "Imprimir": the critiques report of this run, in the preview over the critiques window.
+    janela.btnImprimir->setEnabled(true);
+    connect(janela.btnImprimir, &QPushButton::clicked, &janela,
+            [&] { ExibeRelatorioCriticas(verificacao, &janela); });
     janela.exec();
     if (const TCritica* critica = janela.criticaSelecionada()) {
         vaiParaDado(critica->dadoRelacionado());

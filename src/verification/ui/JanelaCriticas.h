@@ -5,7 +5,8 @@
 // scroll box holding one frame (TfrmTelaCritica) per shown critique of the group (errors and
 // warnings, in run order); a tab without one is hidden, and the first visible tab is current.
 // Below it the totals (edtTotalPendente, edtTotalAviso: read-only, yellow) and the centred
-// buttons "Imprimir" (disabled until the critiques report exists) and "OK".
+// buttons "Imprimir" and "OK". The critiques report stands above this library: "Imprimir" starts
+// disabled, and whoever shows the window connects it to the report and enables it.
 //
 // Keys: Esc and OK close the window; Ctrl+Tab and Ctrl+Shift+Tab move to the next and the
 // previous visible tab, wrapping around. A click on the title of a critique with related data
