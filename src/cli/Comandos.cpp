@@ -1,5 +1,6 @@
 #include "cli/Comando.h"
 #include "cli/ComandosDeclaracao.h"
+#include "cli/ComandosManual.h"
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
 #include "cli/ComandosRelatorio.h"
@@ -46,6 +47,9 @@ const std::vector<Comando>& Comandos() {
          1, 1, ExecutaChecksum},
         {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
          "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
+        {"manual", "SAIDA.pdf [--fonte PASTA]",
+         "grava o manual do usuário em PDF (os capítulos do programa ou os da PASTA)", 1, 3,
+         ExecutaManual},
     };
     return comandos;
 }
