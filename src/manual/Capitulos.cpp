@@ -34,6 +34,14 @@ QStringList Titulos(const QString& markdown, const QString& marca) {
     return titulos;
 }
 
+// The text without its HTML comments: notes for whoever completes a chapter, never for the
+// reader (the text layout would print a comment that spans lines).
+QString SemComentarios(QString markdown) {
+    static const QRegularExpression comentario(QStringLiteral("<!--.*?-->"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    return markdown.remove(comentario);
+}
+
 }  // namespace
 
 std::vector<CapituloManual> LeCapitulosManual(const QString& pasta) {
@@ -50,7 +58,7 @@ std::vector<CapituloManual> LeCapitulosManual(const QString& pasta) {
             throw Excecao(QStringLiteral("Não foi possível ler o capítulo \"%1\": %2")
                               .arg(QDir::toNativeSeparators(f.fileName()), f.errorString()));
         }
-        CapituloManual c{f.fileName(), QString(), QString::fromUtf8(f.readAll())};
+        CapituloManual c{f.fileName(), QString(), SemComentarios(QString::fromUtf8(f.readAll()))};
         const QStringList titulos = Titulos(c.markdown, QStringLiteral("# "));
         if (titulos.isEmpty() || titulos.first().isEmpty()) {
             throw Excecao(QStringLiteral("O capítulo \"%1\" não tem título (uma linha \"# "

@@ -73,7 +73,7 @@ constexpr double MargemTopo = 24;
 constexpr double MargemBase = 22;
 // A screenshot pixel is printed at this density, unless the text width or the height limit
 // asks for a smaller picture.
-constexpr double DensidadeFigura = 144;
+constexpr double DensidadeFigura = 120;
 constexpr double FracaoAlturaFigura = 0.5;
 
 double LarguraTexto() {
@@ -433,6 +433,8 @@ void Diagramador::evitaQuebrasRuins(QTextDocument& doc) {
             QTextBlockFormat bf = b.blockFormat();
             bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             QTextCursor(b).setBlockFormat(bf);
+            // The layout would take the change for the block alone; everything after it moves.
+            doc.markContentsDirty(b.position(), doc.characterCount() - b.position());
             mudou = true;
         }
         if (!mudou) {

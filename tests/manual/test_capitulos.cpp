@@ -24,7 +24,9 @@ TEST(CapitulosManual, LidosNaOrdemDosNomesComTitulosSecoesEFiguras) {
                   "# Segundo\n\nTexto.\n\n## Parte A\n\n```sh\n## não é seção\n![x](nao.png)\n"
                   "```\n\n## Parte B\n\n![Uma figura](imagens/a.png) e ![](imagens/b.png "
                   "\"título\")\n");
-    pasta.escreve(QStringLiteral("01-primeiro.md"), "# Primeiro  \n\nSem seções.\n");
+    pasta.escreve(QStringLiteral("01-primeiro.md"),
+                  "# Primeiro  \n\nSem seções.\n\n<!--\n  A completar:\n## Seção futura\n"
+                  "![](imagens/futura.png)\n-->\nFim.\n");
     pasta.escreve(QStringLiteral("leia-me.txt"), "não é capítulo");
 
     const std::vector<CapituloManual> c = LeCapitulosManual(pasta.caminho());
@@ -32,6 +34,9 @@ TEST(CapitulosManual, LidosNaOrdemDosNomesComTitulosSecoesEFiguras) {
     EXPECT_EQ(c[0].titulo, QStringLiteral("Primeiro"));
     EXPECT_EQ(c[1].titulo, QStringLiteral("Segundo"));
     EXPECT_TRUE(SecoesCapitulo(c[0].markdown).isEmpty());
+    EXPECT_TRUE(FigurasCapitulo(c[0].markdown).isEmpty());
+    EXPECT_FALSE(c[0].markdown.contains(QStringLiteral("completar")));
+    EXPECT_TRUE(c[0].markdown.contains(QStringLiteral("Fim.")));
     EXPECT_EQ(SecoesCapitulo(c[1].markdown),
               (QStringList{QStringLiteral("Parte A"), QStringLiteral("Parte B")}));
     EXPECT_EQ(FigurasCapitulo(c[1].markdown),

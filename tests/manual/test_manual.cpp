@@ -11,6 +11,9 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,12 @@ TEST(Manual, SumarioTemCadaCapituloESecaoComAPaginaCerta) {
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Manual do Usuário")));
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("1.2.3")));
     EXPECT_TRUE(paginasLayout[1].contains(QStringLiteral("Sumário")));
+    for (const QString& pagina : paginas) {
+        // Notes for the writers stay out of the reader's pages.
+        EXPECT_FALSE(pagina.contains(QStringLiteral("<!--")) ||
+                     pagina.contains(QStringLiteral("-->")))
+            << pagina.toStdString();
+    }
 
     // What the source says the manual holds, in order.
     std::vector<std::pair<int, QString>> esperadas;  // level, title
@@ -127,6 +136,45 @@ TEST(Manual, SumarioTemCadaCapituloESecaoComAPaginaCerta) {
                                                               "Page size: +595 x 842"))))
         << info.saida.toStdString();
     EXPECT_TRUE(info.saida.contains(QStringLiteral("Manual do TAVRO Municipal 2006")));
+}
+
+// Every word of every chapter reaches the PDF, in the chapter's order (the PDF adds numbers,
+// bullets, legends, headers and footers in between): nothing is lost at a page break.
+TEST(Manual, TodoOTextoDosCapitulosChegaAoPdfNaOrdem) {
+    const QString fonte = QStringLiteral(TAVRO_FONTE_MANUAL);
+    PastaTeste pasta;
+    const QString pdf = pasta.caminho(QStringLiteral("manual.pdf"));
+    GravaManual(fonte, pdf, QStringLiteral("1"));
+    // pdftotext joins a word broken after its hyphen ("cotas-" / "partes" gives "cotaspartes"):
+    // words are compared without hyphens.
+    const auto palavras = [](const QString& texto) {
+        QString t = Simplifica(texto);
+        t.remove(QLatin1Char('-'));
+        return t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    const QStringList palavrasPdf = palavras(TextoDasPaginas(pdf, false).join(QLatin1Char(' ')));
+    qsizetype posicao = 0;
+    for (const CapituloManual& c : LeCapitulosManual(fonte)) {
+        QTextDocument doc;
+        doc.setMarkdown(c.markdown);
+        const std::string capitulo = QFileInfo(c.arquivo).fileName().toStdString();
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            QString texto = b.text();
+            texto.remove(QChar::ObjectReplacementCharacter);
+            // A table's cells come out of the PDF in the order of their lines on the page:
+            // there only each word's presence counts.
+            const bool tabela = QTextCursor(b).currentTable() != nullptr;
+            for (const QString& palavra : palavras(texto)) {
+                const qsizetype achada = palavrasPdf.indexOf(palavra, tabela ? 0 : posicao);
+                ASSERT_GE(achada, 0)
+                    << capitulo << ": \"" << palavra.toStdString() << "\" depois de \""
+                    << palavrasPdf.mid(posicao - 8, 8).join(' ').toStdString() << "\"";
+                if (!tabela) {
+                    posicao = achada + 1;
+                }
+            }
+        }
+    }
 }
 
 TEST(Manual, FiguraInexistenteRecusaOManualENaoTocaNoArquivoAnterior) {
