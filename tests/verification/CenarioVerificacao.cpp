@@ -64,6 +64,12 @@ QString CenarioVerificacao::salva() {
     return declaracao->arquivoAtual();
 }
 
+void SemRegras(Verificacao& v) {
+    for (int g = 0; g < QuantidadeGrupos; ++g) {
+        v.defineOperacao(g, {});
+    }
+}
+
 OperacaoGrupo RegrasFicticias(std::vector<std::pair<int, StatusCritica>> regras) {
     return [regras = std::move(regras)](ContextoCriticas& ctx) {
         for (const auto& [numero, status] : regras) {

@@ -6,6 +6,7 @@
 
 #include "declaration/Declaracao.h"
 #include "verification/Criticas.h"
+#include "verification/Verificacao.h"
 
 #include "support/PastaTeste.h"
 
@@ -41,6 +42,9 @@ struct CenarioVerificacao {
     std::unique_ptr<Metadados> metadados;
     std::unique_ptr<Declaracao> declaracao;
 };
+
+// Switches off every rule group of `v`, so that a test runs only the groups it sets.
+void SemRegras(Verificacao& v);
 
 // A stub group: for each (number, status) a critique made by the rule protocol, reporting
 // "Mensagem <number>" when the status is stPendente or stAviso.

@@ -19,6 +19,7 @@ using teste::CenarioVerificacao;
 using teste::InteracaoRoteirizada;
 using teste::PastaTeste;
 using teste::RegrasFicticias;
+using teste::SemRegras;
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST(VerificaParaTransmissao, QuatroDesfechos) {
         const QByteArray antes = PastaTeste::Le(arquivo);
 
         Verificacao v(c.d());
+        SemRegras(v);
         v.defineOperacao(1, RegrasFicticias(caso.regras));
         InteracaoRoteirizada ui;
         ui.esperaPergunta(Confira, caso.totais);
@@ -147,6 +149,7 @@ TEST(VerificaParaTransmissao, ArquivoQueNaoPodeSerGravadoEhInformadoENaoSegue) {
             c.pasta_.escreve(QStringLiteral("Arquivos_2006/M520110.xml"), caso.conteudo);
         }
         Verificacao v(c.d());
+        SemRegras(v);
         InteracaoRoteirizada ui;
         ui.esperaPergunta(Confira, Resposta::Sim);
         ui.esperaMensagem(Icone::Erro, QString::fromUtf8(caso.mensagem));
