@@ -2,6 +2,8 @@
 #include "cli/ComandosDeclaracao.h"
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
+#include "cli/ComandosRelatorio.h"
+#include "cli/ComandosTransmissao.h"
 #include "cli/ComandosVerificacao.h"
 
 namespace tavro::cli {
@@ -35,6 +37,15 @@ const std::vector<Comando>& Comandos() {
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},
+        {"relatorio",
+         "--lista | NOME ARQUIVO [--pasta COD_PAST [--instituicao CODIGO]] "
+         "(--pdf SAIDA.pdf | --texto)",
+         "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 8,
+         ExecutaRelatorio},
+        {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
+         1, 1, ExecutaChecksum},
+        {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
+         "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
     };
     return comandos;
 }

@@ -6,9 +6,10 @@
 #include "base/Plataforma.h"
 #include "cli/Comando.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 using namespace tavro;
 using namespace tavro::cli;
@@ -39,7 +40,22 @@ void Ajuda(QTextStream& s) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Reports need fonts, hence a GUI application for them; the command line never shows a
+    // window, so it runs without a display (and without the runtime folder a desktop session
+    // would give, which is no concern of a command).
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && qstrcmp(argv[1], "relatorio") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& c, const QString& m) {
+            if (!m.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
+                anterior(tipo, c, m);
+            }
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("tavro-cli"));
     QTextStream saida(stdout);
     QTextStream erros(stderr);

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "controls/NumberEdit.h"
 #include "model/ui/ModeloArvore.h"
+#include "reports/RegistroRelatorios.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/Sobre.h"
 #include "shell/ui/VisaoArvore.h"
@@ -95,7 +96,9 @@ TEST_F(JanelaTeste, JanelaVaziaSoComOsComandosDeSempre) {
     QStringList esperadas = Habilitadas(janela->acoes());
     EXPECT_FALSE(esperadas.contains(QStringLiteral("actSalvarDados")));
     EXPECT_TRUE(esperadas.contains(QStringLiteral("actTransmitirDados")));
-    EXPECT_TRUE(esperadas.contains(QStringLiteral("relDemonstrativoFundef")));
+    // A report entry comes in once its report is built.
+    EXPECT_EQ(esperadas.contains(QStringLiteral("relDemonstrativoFundef")),
+              RelatorioDaAcao(QStringLiteral("relDemonstrativoFundef")) != nullptr);
     EXPECT_FALSE(esperadas.contains(QStringLiteral("relSubfuncao")));
     EXPECT_TRUE(janela->trvArvore()->isEnabled());
     EXPECT_TRUE(gerais->tabResponsaveis()->isEnabled());
@@ -250,7 +253,10 @@ TEST_F(JanelaTeste, SelecaoNaArvoreTrocaAPaginaEOCabecalho) {
     arvore->selecionaPosicao(PosEnsino);
     EXPECT_EQ(janela->acoes().relSubfuncao->text(),
               QStringLiteral("Subfunção Selecionada (361 - Ensino Fundamental)"));
-    EXPECT_TRUE(janela->acoes().relSubfuncao->isEnabled());
+    EXPECT_TRUE(janela->estado().subfuncaoSelecionada);
+    // The entry itself is usable once its report is built.
+    EXPECT_EQ(janela->acoes().relSubfuncao->isEnabled(),
+              RelatorioDaAcao(QStringLiteral("relSubfuncao")) != nullptr);
 }
 
 TEST_F(JanelaTeste, DemonstrativoAvisaEnquantoAsDicasEstaoLigadas) {

@@ -39,6 +39,7 @@ namespace tavro {
 
 class EnterComoTab;
 class FonteDadosInstituicao;
+class MenuRelatorios;
 class ModeloArvore;
 class PaginaAdministracaoDireta;
 class PaginaDadosGerais;
@@ -161,6 +162,7 @@ public:
     TfrmTelaItensArvore* frmItensArvore() const { return itensArvore_; }
     QWidget* semPlanilha() const { return semPlanilha_; }
     EnterComoTab& teclado() const { return *teclado_; }
+    MenuRelatorios& menuRelatorios() const { return *menuRelatorios_; }
 
 Q_SIGNALS:
     // The selection is about to leave `nodo`: its page commits a pending edit.
@@ -240,6 +242,7 @@ private:
     TfrmPastaPlanilha* pastaPlanilha_ = nullptr;
     TfrmTelaItensArvore* itensArvore_ = nullptr;
     EnterComoTab* teclado_ = nullptr;
+    MenuRelatorios* menuRelatorios_ = nullptr;
 };
 
 }  // namespace tavro
