@@ -12,20 +12,14 @@
 #include "model/DadosMunicipio.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
+#include "verification/MunicipiosRegras.h"
+#include "verification/ValoresRegras.h"
 
-#include <algorithm>
 #include <array>
 
 namespace tavro {
 
 namespace {
-
-// Municipalities whose balance does not take the FUNDEF deductions.
-bool MunicipioSemDeducao(int codigo) {
-    static constexpr std::array<int, 8> municipios{351670, 351380, 354330, 352160,
-                                                   354770, 352044, 350370, 430370};
-    return std::find(municipios.begin(), municipios.end(), codigo) != municipios.end();
-}
 
 const QString ContaPessoal = QStringLiteral("33190000000");
 
@@ -63,7 +57,7 @@ QString MensagemObrigatoria(const TPasta* pasta, const QString& instituicao) {
 
 void PreenchimentoObrigatorio(ContextoCriticas& ctx, int numero, const QString& titulo,
                               const QString& classe) {
-    if (ctx.municipio().matricula(361) == 0 || MunicipioSemDeducao(ctx.codigoMunicipio())) {
+    if (ctx.municipio().matricula(361) == 0 || MunicipioSemDeducaoFundef(ctx.codigoMunicipio())) {
         return;
     }
     TCritica* c = ctx.NovaCritica(numero, titulo);
@@ -164,8 +158,7 @@ void OutrasDespesasPessoal(ContextoCriticas& ctx, int numero, const QString& tit
             const DecimalExato parte = ContextoCriticas::ValorItem(pasta, outras, classe);
             const DecimalExato total =
                 ContextoCriticas::ValorItem(pasta, QString::fromLatin1(g.total), classe);
-            // parte > 0,9 × total, exactly.
-            if (parte.multiplicado(10, 1) > total.multiplicado(9, 1)) {
+            if (MaiorQue(parte, 9, 10, total)) {
                 c->aviso(MensagemOutrasPessoal(palavra, QString::fromUtf8(g.nome)),
                          TDadoRelacionado::CelulaPasta(pasta, outras, classe));
                 return;

@@ -9,6 +9,7 @@
 #include "model/DadosMunicipio.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
+#include "verification/ValoresRegras.h"
 
 namespace tavro {
 
@@ -63,16 +64,20 @@ void SalarioEducacao(ContextoCriticas& ctx) {
 
 // --- 633 to 637 --------------------------------------------------------------------------------
 
-// The sign of (gasto ÷ populacao) − limite, exactly. A population of 0 (below 0,00001, as every
-// ratio decides) makes the figure per inhabitant 0.
-int ComparaPorHabitante(DecimalExato gasto, DecimalExato populacao, int limite) {
+// Where the expense per inhabitant falls against a limit: -1 below, 0 at, 1 above, compared
+// exactly. A population of 0 (below 0,00001, as every ratio decides) makes the figure per
+// inhabitant 0.
+int ComparaPorHabitante(DecimalExato gasto, DecimalExato populacao, std::int64_t limite) {
     const DecimalExato minimo = DecimalExato::DeUnidades(DecimalExato::Escala / 100000);
     if (populacao < minimo && -populacao < minimo) {
         return limite > 0 ? -1 : (limite == 0 ? 0 : 1);
     }
-    const DecimalExato teto = populacao.multiplicado(limite, 1);
-    const int sinal = gasto < teto ? -1 : (gasto == teto ? 0 : 1);
-    return populacao > DecimalExato() ? sinal : -sinal;
+    // A negative divisor turns the comparison round.
+    const bool abaixo = populacao > DecimalExato() ? MenorQue(gasto, limite, 1, populacao)
+                                                   : MaiorQue(gasto, limite, 1, populacao);
+    const bool acima = populacao > DecimalExato() ? MaiorQue(gasto, limite, 1, populacao)
+                                                  : MenorQue(gasto, limite, 1, populacao);
+    return abaixo ? -1 : (acima ? 1 : 0);
 }
 
 int TetoPorHabitante(int municipio) {
@@ -109,7 +114,7 @@ void PorHabitante(ContextoCriticas& ctx, const RegraPorHabitante& regra) {
     const DecimalExato gasto =
         ContextoCriticas::SomaItem(consolidada, QStringLiteral("33000000000"), regra.classe) +
         ContextoCriticas::SomaItem(consolidada, QStringLiteral("34000000000"), regra.classe);
-    const DecimalExato populacao = DecimalExato::DeDouble(ctx.municipio().populacao);
+    const DecimalExato populacao = ValorExato(ctx.municipio().populacao);
     if (ComparaPorHabitante(gasto, populacao, 13) < 0) {
         c->pendencia(regra.baixa + verifique);
     } else if (ComparaPorHabitante(gasto, populacao, TetoPorHabitante(ctx.codigoMunicipio())) > 0) {

@@ -2,7 +2,7 @@
 // must fill (509 to 511, absent where they do not apply) and the catch-all personnel account of
 // the FUNDEF spreadsheets (519 to 521).
 
-#include "verification/CenarioPlanilhas.h"
+#include "verification/CenarioRegras.h"
 
 #include "model/Pasta.h"
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 using namespace tavro;
-using teste::CenarioPlanilhas;
-using teste::DadosReferencia;
+using teste::CenarioRegras;
+using teste::ReferenciaMunicipio;
 
 namespace {
 
@@ -35,11 +35,11 @@ struct Preenche {
     std::vector<const char*> contas;
 };
 
-void Aplica(CenarioPlanilhas& c, const std::vector<Preenche>& preenchimentos) {
+void Aplica(CenarioRegras& c, const std::vector<Preenche>& preenchimentos) {
     for (const Preenche& p : preenchimentos) {
         for (const char* conta : p.contas) {
             for (const char* classe : {"DE", "DL", "DP"}) {
-                c.digita(c.pasta(p.codigo, p.ocorrencia), conta, classe, QStringLiteral("1,00"));
+                c.digita(c.planilha(p.codigo, p.ocorrencia), conta, classe, QStringLiteral("1,00"));
             }
         }
     }
@@ -179,21 +179,20 @@ TEST(Despesas, PreenchimentoObrigatorio) {
         {511, "DP"},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c(caso.instituicoes, caso.municipio);
+        CenarioRegras c(caso.instituicoes, caso.municipio);
         Aplica(c, caso.preenche);
         c.executa(Despesas);
         for (const auto& [numero, classe] : regras) {
-            const TCritica* r = c.critica(numero);
-            ASSERT_NE(r, nullptr) << caso.nome;
-            EXPECT_EQ(r->status(), caso.status) << caso.nome << " " << numero;
+            const TCritica& r = c.critica(numero);
+            EXPECT_EQ(r.status(), caso.status) << caso.nome << " " << numero;
             if (numero == 509) {
-                EXPECT_EQ(r->titulo(),
+                EXPECT_EQ(r.titulo(),
                           QStringLiteral("Preenchimento Obrigatório - Despesa Empenhada 2006"));
-                EXPECT_EQ(r->mensagem(), caso.mensagem) << caso.nome;
+                EXPECT_EQ(r.mensagem(), caso.mensagem) << caso.nome;
             }
             if (caso.conta != nullptr) {
-                const TDadoRelacionado& dado = r->dadoRelacionado();
-                EXPECT_EQ(dado.nodo, &c.pasta(caso.pasta, caso.ocorrencia)) << caso.nome;
+                const TDadoRelacionado& dado = r.dadoRelacionado();
+                EXPECT_EQ(dado.nodo, &c.planilha(caso.pasta, caso.ocorrencia)) << caso.nome;
                 EXPECT_EQ(dado.codigoItem, QString::fromLatin1(caso.conta)) << caso.nome;
                 EXPECT_EQ(dado.codigoColuna, QString::fromLatin1(classe)) << caso.nome;
             }
@@ -216,9 +215,10 @@ TEST(Despesas, PreenchimentoObrigatorioNaoSeAplica) {
         {"sem deduções do FUNDEF", 351670, 1000, false},
     };
     for (const Caso& caso : casos) {
-        DadosReferencia ref;
+        ReferenciaMunicipio ref;
         ref.matriculas361 = caso.matriculas;
-        CenarioPlanilhas c(0, caso.municipio, ref);
+        CenarioRegras c(0, caso.municipio);
+        c.referencia(ref);
         const TListaCriticas& lista = c.executa(Despesas);
         std::vector<int> numeros;
         for (const auto& critica : lista) {
@@ -269,29 +269,28 @@ TEST(Despesas, OutrasDespesasComPessoal) {
         {521, "DP", "Outras Despesas com Pessoal e Encargos - Despesa Paga", "paga"},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c(1);
-        TPasta& pasta = c.pasta(caso.ocorrencia == 0 ? 37 : 136);
+        CenarioRegras c(1);
+        TPasta& pasta = c.planilha(caso.ocorrencia == 0 ? 37 : 136);
         for (const auto& regra : regras) {
             c.digita(pasta, caso.outras, regra.classe, QString::fromLatin1(caso.valorOutras));
             c.digita(pasta, caso.irma, regra.classe, QString::fromLatin1(caso.valorIrma));
         }
         c.executa(Despesas);
         for (const auto& regra : regras) {
-            const TCritica* r = c.critica(regra.numero);
-            ASSERT_NE(r, nullptr);
-            EXPECT_EQ(r->titulo(), QString::fromUtf8(regra.titulo));
+            const TCritica& r = c.critica(regra.numero);
+            EXPECT_EQ(r.titulo(), QString::fromUtf8(regra.titulo));
             if (!caso.avisa) {
-                EXPECT_EQ(r->status(), stOK) << caso.nome << " " << regra.numero;
+                EXPECT_EQ(r.status(), stOK) << caso.nome << " " << regra.numero;
                 continue;
             }
-            EXPECT_EQ(r->status(), stAviso) << caso.nome << " " << regra.numero;
-            EXPECT_EQ(r->mensagem(),
+            EXPECT_EQ(r.status(), stAviso) << caso.nome << " " << regra.numero;
+            EXPECT_EQ(r.mensagem(),
                       QStringLiteral("A Despesa ") + QString::fromLatin1(regra.palavra) +
                           QStringLiteral(" informada no item 3.31.90.00.00.99 representa mais de "
                                          "90% da despesa do item 3.31.90.00.00.00 - ") +
                           QString::fromUtf8(caso.grupo) + fim)
                 << caso.nome;
-            const TDadoRelacionado& dado = r->dadoRelacionado();
+            const TDadoRelacionado& dado = r.dadoRelacionado();
             EXPECT_EQ(dado.nodo, &pasta) << caso.nome;
             EXPECT_EQ(dado.codigoItem, QString::fromLatin1(caso.outras)) << caso.nome;
             EXPECT_EQ(dado.codigoColuna, QString::fromLatin1(regra.classe)) << caso.nome;

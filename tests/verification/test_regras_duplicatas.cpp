@@ -2,7 +2,7 @@
 // and again by an institution (405 to 411), and education expenses declared twice, across
 // institutions and within one group of spreadsheets (413 to 425).
 
-#include "verification/CenarioPlanilhas.h"
+#include "verification/CenarioRegras.h"
 
 #include "model/Pasta.h"
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 using namespace tavro;
-using teste::CenarioPlanilhas;
+using teste::CenarioRegras;
 
 namespace {
 
@@ -37,9 +37,9 @@ struct Celula {
     const char* texto;
 };
 
-void Digita(CenarioPlanilhas& c, const std::vector<Celula>& celulas) {
+void Digita(CenarioRegras& c, const std::vector<Celula>& celulas) {
     for (const Celula& x : celulas) {
-        c.digita(c.pasta(x.pasta, x.ocorrencia), x.conta, x.classe, QString::fromUtf8(x.texto));
+        c.digita(c.planilha(x.pasta, x.ocorrencia), x.conta, x.classe, QString::fromUtf8(x.texto));
     }
 }
 
@@ -94,27 +94,26 @@ TEST(Duplicatas, TransferenciasDaDiretaContraCadaInstituicao) {
          "41721350000"},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c(2);
+        CenarioRegras c(2);
         Digita(c, caso.celulas);
         c.executa(Duplicatas);
-        const TCritica* r = c.critica(405);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(), QStringLiteral("Previsão Atualizada 2007"));
-        EXPECT_EQ(r->status(), caso.status) << caso.nome;
-        EXPECT_EQ(r->mensagem(), caso.mensagem) << caso.nome;
+        const TCritica& r = c.critica(405);
+        EXPECT_EQ(r.titulo(), QStringLiteral("Previsão Atualizada 2007"));
+        EXPECT_EQ(r.status(), caso.status) << caso.nome;
+        EXPECT_EQ(r.mensagem(), caso.mensagem) << caso.nome;
         if (caso.conta != nullptr) {
-            const TDadoRelacionado& dado = r->dadoRelacionado();
-            EXPECT_EQ(dado.nodo, &c.pasta(1)) << caso.nome;
+            const TDadoRelacionado& dado = r.dadoRelacionado();
+            EXPECT_EQ(dado.nodo, &c.planilha(1)) << caso.nome;
             EXPECT_EQ(dado.tipo, drCelulaPasta);
             EXPECT_EQ(dado.codigoItem, QString::fromLatin1(caso.conta)) << caso.nome;
             EXPECT_EQ(dado.codigoColuna, QStringLiteral("PA"));
         }
-        EXPECT_EQ(c.critica(410)->status(), stOK) << caso.nome;
+        EXPECT_EQ(c.critica(410).status(), stOK) << caso.nome;
     }
 }
 
 TEST(Duplicatas, ReceitaRealizadaEOrcadaTemSeusTitulosEColunas) {
-    CenarioPlanilhas c(1);
+    CenarioRegras c(1);
     Digita(c, {{1, 0, "41721350010", "RR", "70,00"},
                {101, 0, "41721350010", "RR", "70,00"},
                {1, 0, "41721350010", "RO", "80,00"},
@@ -125,30 +124,30 @@ TEST(Duplicatas, ReceitaRealizadaEOrcadaTemSeusTitulosEColunas) {
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(lista.critica(i)->numero(), numeros[i]);
     }
-    const TCritica* rr = c.critica(410);
-    EXPECT_EQ(rr->titulo(), QStringLiteral("Receita Realizada 2006"));
-    EXPECT_EQ(rr->status(), stPendente);
-    EXPECT_TRUE(rr->mensagem().startsWith(
+    const TCritica& rr = c.critica(410);
+    EXPECT_EQ(rr.titulo(), QStringLiteral("Receita Realizada 2006"));
+    EXPECT_EQ(rr.status(), stPendente);
+    EXPECT_TRUE(rr.mensagem().startsWith(
         QStringLiteral("A receita realizada da conta 4.17.21.35.00.00foi declarada")));
-    EXPECT_EQ(rr->dadoRelacionado().codigoColuna, QStringLiteral("RR"));
-    const TCritica* ro = c.critica(411);
-    EXPECT_EQ(ro->titulo(), QStringLiteral("Receita Orçada 2007"));
-    EXPECT_EQ(ro->status(), stAviso);
+    EXPECT_EQ(rr.dadoRelacionado().codigoColuna, QStringLiteral("RR"));
+    const TCritica& ro = c.critica(411);
+    EXPECT_EQ(ro.titulo(), QStringLiteral("Receita Orçada 2007"));
+    EXPECT_EQ(ro.status(), stAviso);
     EXPECT_TRUE(
-        ro->mensagem().startsWith(QStringLiteral("A receita orçada da conta 4.17.21.35.00.00foi "
-                                                 "contabilizada")));
-    EXPECT_EQ(ro->dadoRelacionado().codigoColuna, QStringLiteral("RO"));
+        ro.mensagem().startsWith(QStringLiteral("A receita orçada da conta 4.17.21.35.00.00foi "
+                                                "contabilizada")));
+    EXPECT_EQ(ro.dadoRelacionado().codigoColuna, QStringLiteral("RO"));
 }
 
 TEST(Duplicatas, TransferenciasSemInstituicoesNaoSaoComparadas) {
     for (const bool comNodoIndireta : {false, true}) {
-        CenarioPlanilhas c(0);
+        CenarioRegras c(0);
         if (comNodoIndireta) {
             c.d().arvore().insereNodoIndireta();
         }
         Digita(c, {{1, 0, "41721350010", "PA", "1000,00"}});
         c.executa(Duplicatas);
-        EXPECT_EQ(c.critica(405)->status(), stOK) << comNodoIndireta;
+        EXPECT_EQ(c.critica(405).status(), stOK) << comNodoIndireta;
     }
 }
 
@@ -257,28 +256,27 @@ TEST(Duplicatas, DespesasIguaisEmDuasPlanilhas) {
     };
     const char* classes[] = {"DA", "DE", "DL", "DP", "DO"};
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c(2);
+        CenarioRegras c(2);
         Digita(c, caso.celulas);
         c.executa(Duplicatas);
         for (int k = 0; k < 5; ++k) {
             const auto [numero, titulo] = regras[k];
-            const TCritica* r = c.critica(numero);
-            ASSERT_NE(r, nullptr);
-            EXPECT_EQ(r->titulo(), QString::fromUtf8(titulo));
+            const TCritica& r = c.critica(numero);
+            EXPECT_EQ(r.titulo(), QString::fromUtf8(titulo));
             const Esperado* e = nullptr;
             for (const Esperado& x : caso.achados) {
                 e = x.numero == numero ? &x : e;
             }
             if (e == nullptr) {
-                EXPECT_EQ(r->status(), stOK) << caso.nome << " " << numero;
+                EXPECT_EQ(r.status(), stOK) << caso.nome << " " << numero;
                 continue;
             }
-            EXPECT_EQ(r->status(), stPendente) << caso.nome << " " << numero;
+            EXPECT_EQ(r.status(), stPendente) << caso.nome << " " << numero;
             if (!e->mensagem.isEmpty()) {
-                EXPECT_EQ(r->mensagem(), e->mensagem) << caso.nome;
+                EXPECT_EQ(r.mensagem(), e->mensagem) << caso.nome;
             }
-            const TDadoRelacionado& dado = r->dadoRelacionado();
-            EXPECT_EQ(dado.nodo, &c.pasta(e->pasta, e->ocorrencia)) << caso.nome;
+            const TDadoRelacionado& dado = r.dadoRelacionado();
+            EXPECT_EQ(dado.nodo, &c.planilha(e->pasta, e->ocorrencia)) << caso.nome;
             EXPECT_EQ(dado.tipo, drCelulaPasta);
             EXPECT_EQ(dado.codigoItem, QString::fromLatin1(e->conta)) << caso.nome;
             EXPECT_EQ(dado.codigoColuna, QString::fromLatin1(classes[k])) << caso.nome;

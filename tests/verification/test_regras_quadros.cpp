@@ -2,7 +2,7 @@
 // education-function demonstrative (810) and the declaration of responsibility for the
 // constitutional limits (820, 821).
 
-#include "verification/CenarioPlanilhas.h"
+#include "verification/CenarioRegras.h"
 #include "verification/CenarioVerificacao.h"
 
 #include "model/InfComplementares.h"
@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace tavro;
-using teste::CenarioPlanilhas;
+using teste::CenarioRegras;
 
 namespace {
 
@@ -73,24 +73,23 @@ TEST(InformacoesComplementares, TabelasDaAdministracaoDireta) {
         {"todas preenchidas", todas, {}, 0, 0, nullptr},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c(1);
+        CenarioRegras c(1);
         for (int codigo : caso.completas) {
-            PreencheTabelas(c.pasta(codigo),
+            PreencheTabelas(c.planilha(codigo),
                             codigo == 9 ? caso.faltam9 : std::vector<std::array<int, 3>>{});
         }
         c.executa(InformacoesComplementares);
-        const TCritica* r = c.critica(750);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(), QStringLiteral("Informações Complementares"));
+        const TCritica& r = c.critica(750);
+        EXPECT_EQ(r.titulo(), QStringLiteral("Informações Complementares"));
         if (caso.tabela == 0) {
-            EXPECT_EQ(r->status(), stOK) << caso.nome;
+            EXPECT_EQ(r.status(), stOK) << caso.nome;
             continue;
         }
-        EXPECT_EQ(r->status(), stAviso) << caso.nome;
-        EXPECT_EQ(r->mensagem(), MensagemTabela(caso.tabela, QString::fromUtf8(caso.legenda)))
+        EXPECT_EQ(r.status(), stAviso) << caso.nome;
+        EXPECT_EQ(r.mensagem(), MensagemTabela(caso.tabela, QString::fromUtf8(caso.legenda)))
             << caso.nome;
-        EXPECT_EQ(r->dadoRelacionado().nodo, &c.pasta(caso.pai)) << caso.nome;
-        EXPECT_EQ(r->dadoRelacionado().tipo, drCelulaPasta);
+        EXPECT_EQ(r.dadoRelacionado().nodo, &c.planilha(caso.pai)) << caso.nome;
+        EXPECT_EQ(r.dadoRelacionado().tipo, drCelulaPasta);
     }
 }
 
@@ -106,11 +105,12 @@ TEST(InformacoesComplementares, PastaLogoAbaixoDeUmNoFixoNomeiaASiPropria) {
     teste::InteracaoRoteirizada ui;
     ui.esperaPergunta(QStringLiteral("Confira os totais"), Resposta::Sim);
     ASSERT_TRUE(v.executa());
-    const TCritica* r = v.lista(InformacoesComplementares).critica(0);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->status(), stAviso);
-    EXPECT_EQ(r->mensagem(), MensagemTabela(1, QStringLiteral("Informações Complementares")));
-    EXPECT_EQ(r->dadoRelacionado().nodo, pasta);
+    const TCritica* critica = v.lista(InformacoesComplementares).critica(0);
+    ASSERT_NE(critica, nullptr);
+    const TCritica& r = *critica;
+    EXPECT_EQ(r.status(), stAviso);
+    EXPECT_EQ(r.mensagem(), MensagemTabela(1, QStringLiteral("Informações Complementares")));
+    EXPECT_EQ(r.dadoRelacionado().nodo, pasta);
 }
 
 TEST(Demonstrativo, LinhasLivresPrecisamDeNomeEValor) {
@@ -161,21 +161,20 @@ TEST(Demonstrativo, LinhasLivresPrecisamDeNomeEValor) {
          39},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c;
+        CenarioRegras c;
         for (const Celula& x : caso.celulas) {
             c.d().demonstrativo().defineTexto(x.coluna, x.linha, QString::fromUtf8(x.texto));
         }
         c.executa(Demonstrativo);
-        const TCritica* r = c.critica(810);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(), QStringLiteral("Demonstrativo da Função Educação"));
+        const TCritica& r = c.critica(810);
+        EXPECT_EQ(r.titulo(), QStringLiteral("Demonstrativo da Função Educação"));
         if (caso.mensagem.isEmpty()) {
-            EXPECT_EQ(r->status(), stOK) << caso.nome;
+            EXPECT_EQ(r.status(), stOK) << caso.nome;
             continue;
         }
-        EXPECT_EQ(r->status(), stPendente) << caso.nome;
-        EXPECT_EQ(r->mensagem(), caso.mensagem) << caso.nome;
-        const TDadoRelacionado& dado = r->dadoRelacionado();
+        EXPECT_EQ(r.status(), stPendente) << caso.nome;
+        EXPECT_EQ(r.mensagem(), caso.mensagem) << caso.nome;
+        const TDadoRelacionado& dado = r.dadoRelacionado();
         EXPECT_EQ(dado.nodo, c.d().arvore().nodo(c.d().arvore().posicaoDemonstrativo()));
         EXPECT_EQ(dado.tipo, drCelulaGrade);
         EXPECT_EQ(dado.controle, ControleCritica::ngrDespConsolSubfun);
@@ -186,23 +185,22 @@ TEST(Demonstrativo, LinhasLivresPrecisamDeNomeEValor) {
 
 TEST(Limites, Responsabilidade) {
     for (const int opcao : {-1, 0, 1}) {
-        CenarioPlanilhas c;
+        CenarioRegras c;
         c.d().gerais().limites.opcao = opcao;
         c.executa(Limites);
-        const TCritica* r = c.critica(820);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(), QStringLiteral("Responsabilidade pelas informações preenchidas"));
+        const TCritica& r = c.critica(820);
+        EXPECT_EQ(r.titulo(), QStringLiteral("Responsabilidade pelas informações preenchidas"));
         if (opcao >= 0) {
-            EXPECT_EQ(r->status(), stOK) << opcao;
+            EXPECT_EQ(r.status(), stOK) << opcao;
             continue;
         }
-        EXPECT_EQ(r->status(), stPendente);
-        EXPECT_EQ(r->mensagem(), QStringLiteral("Informe qual a situação de sua UF em relação a "
-                                                "metodologia de cálculo dos limites "
-                                                "constitucionais."));
-        EXPECT_EQ(r->dadoRelacionado().tipo, drControle);
-        EXPECT_EQ(r->dadoRelacionado().nodo, c.d().arvore().nodo(c.d().arvore().posicaoLimites()));
-        EXPECT_EQ(r->dadoRelacionado().controle, ControleCritica::rdgResponsabilidade);
+        EXPECT_EQ(r.status(), stPendente);
+        EXPECT_EQ(r.mensagem(), QStringLiteral("Informe qual a situação de sua UF em relação a "
+                                               "metodologia de cálculo dos limites "
+                                               "constitucionais."));
+        EXPECT_EQ(r.dadoRelacionado().tipo, drControle);
+        EXPECT_EQ(r.dadoRelacionado().nodo, c.d().arvore().nodo(c.d().arvore().posicaoLimites()));
+        EXPECT_EQ(r.dadoRelacionado().controle, ControleCritica::rdgResponsabilidade);
     }
 }
 
@@ -257,25 +255,24 @@ TEST(Limites, ResponsavelPelaJustificativa) {
          ControleCritica::edtNomRespJustificativa},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c;
+        CenarioRegras c;
         c.d().gerais().limites = caso.j;
         c.executa(Limites);
-        const TCritica* r = c.critica(821);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(), QStringLiteral("Responsável pela Justificativa do Cumprimento dos "
-                                              "Limites Constitucionais"));
+        const TCritica& r = c.critica(821);
+        EXPECT_EQ(r.titulo(), QStringLiteral("Responsável pela Justificativa do Cumprimento dos "
+                                             "Limites Constitucionais"));
         if (caso.falta == ControleCritica::Nenhum) {
-            EXPECT_EQ(r->status(), stOK) << caso.nome;
+            EXPECT_EQ(r.status(), stOK) << caso.nome;
             continue;
         }
-        EXPECT_EQ(r->status(), stPendente) << caso.nome;
-        EXPECT_EQ(r->mensagem(),
+        EXPECT_EQ(r.status(), stPendente) << caso.nome;
+        EXPECT_EQ(r.mensagem(),
                   QStringLiteral("Preenchimento incompleto dos campos relativos ao responsável "
                                  "pela justificativa pelo cumprimento dos limites "
                                  "constitucionais. Informe o nome, o CPF e o telefone com DDD."));
-        EXPECT_EQ(r->dadoRelacionado().tipo, drControle);
-        EXPECT_EQ(r->dadoRelacionado().nodo, c.d().arvore().nodo(c.d().arvore().posicaoLimites()));
-        EXPECT_EQ(NomeControle(r->dadoRelacionado().controle), NomeControle(caso.falta))
+        EXPECT_EQ(r.dadoRelacionado().tipo, drControle);
+        EXPECT_EQ(r.dadoRelacionado().nodo, c.d().arvore().nodo(c.d().arvore().posicaoLimites()));
+        EXPECT_EQ(NomeControle(r.dadoRelacionado().controle), NomeControle(caso.falta))
             << caso.nome;
     }
 }

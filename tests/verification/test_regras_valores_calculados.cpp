@@ -2,7 +2,7 @@
 // inhabitant (633 to 637), the main subfunctions left empty (638) and the two percentages of the
 // calculated values (640, 652), each at its boundary.
 
-#include "verification/CenarioPlanilhas.h"
+#include "verification/CenarioRegras.h"
 
 #include "calc/ValoresCalculados.h"
 #include "declaration/FonteCalculoDeclaracao.h"
@@ -15,15 +15,15 @@
 #include <vector>
 
 using namespace tavro;
-using teste::CenarioPlanilhas;
-using teste::DadosReferencia;
+using teste::CenarioRegras;
+using teste::ReferenciaMunicipio;
 
 namespace {
 
 constexpr int ValoresCalculados = 4;
 
 // The calculated value as the run computed it from the spreadsheets (after its consolidation).
-double Valor(CenarioPlanilhas& c, IdValor id) {
+double Valor(CenarioRegras& c, IdValor id) {
     FonteCalculoDeclaracao fonte(c.d());
     TValoresCalculados valores(c.d().arvore(), fonte);
     return valores.valor(id);
@@ -50,30 +50,31 @@ TEST(ValoresCalculados, SalarioEducacaoGastoAlemDaReceita) {
         {"despesas somadas", "1000,00", "", "1000,00", "10,01", true},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c(1);
+        CenarioRegras c(1);
         c.digita(1, "41721350100", "RR", QString::fromLatin1(caso.receitaDireta));
-        c.digita(c.pasta(101), "41721350100", "RR", QString::fromLatin1(caso.receitaInstituicao));
+        c.digita(c.planilha(101), "41721350100", "RR",
+                 QString::fromLatin1(caso.receitaInstituicao));
         c.digita(42, "33190110000", "DL", QString::fromLatin1(caso.despesaDireta));
-        c.digita(c.pasta(141), "33390300000", "DL", QString::fromLatin1(caso.despesaInstituicao));
+        c.digita(c.planilha(141), "33390300000", "DL",
+                 QString::fromLatin1(caso.despesaInstituicao));
         c.executa(ValoresCalculados);
-        const TCritica* r = c.critica(630);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(),
+        const TCritica& r = c.critica(630);
+        EXPECT_EQ(r.titulo(),
                   QStringLiteral("Despesas Vinculadas a Contribuição Social do Salário Educação"));
         if (!caso.avisa) {
-            EXPECT_EQ(r->status(), stOK) << caso.nome;
+            EXPECT_EQ(r.status(), stOK) << caso.nome;
             continue;
         }
-        EXPECT_EQ(r->status(), stAviso) << caso.nome;
-        EXPECT_EQ(r->mensagem(),
+        EXPECT_EQ(r.status(), stAviso) << caso.nome;
+        EXPECT_EQ(r.mensagem(),
                   QStringLiteral("A despesa liquidada com recursos vinculados a contribuição "
                                  "social do salário educação está maior que o valor informado na "
                                  "receita realizada da cota-parte da contribuição do salário "
                                  "educação (4.17.21.35.01.00)."));
         // The last spreadsheet "98" in tree order: the institution's.
-        EXPECT_EQ(r->dadoRelacionado().nodo, &c.pasta(141)) << caso.nome;
-        EXPECT_EQ(r->dadoRelacionado().tipo, drCelulaPasta);
-        EXPECT_TRUE(r->dadoRelacionado().codigoItem.isEmpty());
+        EXPECT_EQ(r.dadoRelacionado().nodo, &c.planilha(141)) << caso.nome;
+        EXPECT_EQ(r.dadoRelacionado().tipo, drCelulaPasta);
+        EXPECT_TRUE(r.dadoRelacionado().codigoItem.isEmpty());
     }
 }
 
@@ -126,25 +127,25 @@ TEST(ValoresCalculados, DespesaPorHabitante) {
          "Despesa orçada para 2007 muito baixa.", "Despesa orçada para 2007 muito elevada."},
     };
     for (const Caso& caso : casos) {
-        DadosReferencia ref;
+        ReferenciaMunicipio ref;
         ref.populacao = caso.populacao;
-        CenarioPlanilhas c(0, caso.municipio, ref);
+        CenarioRegras c(0, caso.municipio);
+        c.referencia(ref);
         for (const auto& regra : regras) {
             c.digita(5, "33190110000", regra.classe, QString::fromLatin1(caso.despesa));
         }
         c.executa(ValoresCalculados);
         for (const auto& regra : regras) {
-            const TCritica* r = c.critica(regra.numero);
-            ASSERT_NE(r, nullptr);
-            EXPECT_EQ(r->titulo(), QString::fromUtf8(regra.titulo));
-            EXPECT_FALSE(r->temDadoRelacionado());
+            const TCritica& r = c.critica(regra.numero);
+            EXPECT_EQ(r.titulo(), QString::fromUtf8(regra.titulo));
+            EXPECT_FALSE(r.temDadoRelacionado());
             if (caso.resultado == 0) {
-                EXPECT_EQ(r->status(), stOK) << caso.nome << " " << regra.numero;
+                EXPECT_EQ(r.status(), stOK) << caso.nome << " " << regra.numero;
                 continue;
             }
-            EXPECT_EQ(r->status(), stPendente) << caso.nome << " " << regra.numero;
+            EXPECT_EQ(r.status(), stPendente) << caso.nome << " " << regra.numero;
             EXPECT_EQ(
-                r->mensagem(),
+                r.mensagem(),
                 QString::fromUtf8(caso.resultado < 0 ? regra.baixa : regra.elevada) + verifique)
                 << caso.nome;
         }
@@ -201,23 +202,22 @@ TEST(ValoresCalculados, SubfuncoesPrincipaisSemDespesas) {
         {"todas preenchidas", todas, {}, 0, 0},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c(1);
+        CenarioRegras c(1);
         for (const auto& [codigo, ocorrencia] : caso.preenchidas) {
-            c.digita(c.pasta(codigo, ocorrencia), "33390300000", "DO", QStringLiteral("0"));
+            c.digita(c.planilha(codigo, ocorrencia), "33390300000", "DO", QStringLiteral("0"));
         }
         c.executa(ValoresCalculados);
-        const TCritica* r = c.critica(638);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(), QStringLiteral("Administração Geral, Alimentação e Nutrição, Ensino "
-                                              "Médio e Educação Infantil não preenchidos"));
+        const TCritica& r = c.critica(638);
+        EXPECT_EQ(r.titulo(), QStringLiteral("Administração Geral, Alimentação e Nutrição, Ensino "
+                                             "Médio e Educação Infantil não preenchidos"));
         if (caso.mensagem.isEmpty()) {
-            EXPECT_EQ(r->status(), stOK) << caso.nome;
+            EXPECT_EQ(r.status(), stOK) << caso.nome;
             continue;
         }
-        EXPECT_EQ(r->status(), stAviso) << caso.nome;
-        EXPECT_EQ(r->mensagem(), caso.mensagem) << caso.nome;
-        EXPECT_EQ(r->dadoRelacionado().nodo, &c.pasta(caso.pasta, caso.ocorrencia)) << caso.nome;
-        EXPECT_EQ(r->dadoRelacionado().tipo, drCelulaPasta);
+        EXPECT_EQ(r.status(), stAviso) << caso.nome;
+        EXPECT_EQ(r.mensagem(), caso.mensagem) << caso.nome;
+        EXPECT_EQ(r.dadoRelacionado().nodo, &c.planilha(caso.pasta, caso.ocorrencia)) << caso.nome;
+        EXPECT_EQ(r.dadoRelacionado().tipo, drCelulaPasta);
     }
 }
 
@@ -235,17 +235,16 @@ TEST(ValoresCalculados, PercentualAplicadoEmMde) {
         {"360000,00", 36, false},        {"360100,00", 36.01, true},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c;
+        CenarioRegras c;
         c.digita(1, "41113050000", "RR", QStringLiteral("1000000,00"));
         c.digita(5, "33190110000", "DL", QString::fromLatin1(caso.despesa));
         c.executa(ValoresCalculados);
         EXPECT_DOUBLE_EQ(Valor(c, IdValor::Minimo25MDE), caso.percentual) << caso.despesa;
-        const TCritica* r = c.critica(640);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(),
+        const TCritica& r = c.critica(640);
+        EXPECT_EQ(r.titulo(),
                   QStringLiteral("Percentual Aplicado na Manutenção e Desenvolvimento do Ensino"));
-        EXPECT_EQ(r->status(), caso.erro ? stPendente : stOK) << caso.despesa;
-        EXPECT_EQ(r->mensagem(),
+        EXPECT_EQ(r.status(), caso.erro ? stPendente : stOK) << caso.despesa;
+        EXPECT_EQ(r.mensagem(),
                   caso.erro ? QStringLiteral(
                                   "O percentual aplicado na manutenção e desenvolvimento do "
                                   "ensino está ultrapassando 35%. Verifique as informações "
@@ -271,17 +270,16 @@ TEST(ValoresCalculados, DemaisDespesasDoFundef) {
         {"60000,00", 60, true},
     };
     for (const Caso& caso : casos) {
-        CenarioPlanilhas c;
+        CenarioRegras c;
         c.digita(1, "41724010000", "RR", QStringLiteral("100000,00"));
         c.digita(37, "33390300000", "DL", QString::fromLatin1(caso.despesa));
         c.executa(ValoresCalculados);
         EXPECT_DOUBLE_EQ(Valor(c, IdValor::PorcDemaisFUNDEF), caso.percentual) << caso.despesa;
-        const TCritica* r = c.critica(652);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->titulo(), QStringLiteral("Demais Despesas com Manutenção e Desenvolvimento do "
-                                              "Ensino Fundamental (40% do FUNDEF)"));
-        EXPECT_EQ(r->status(), caso.erro ? stPendente : stOK) << caso.despesa;
-        EXPECT_EQ(r->mensagem(),
+        const TCritica& r = c.critica(652);
+        EXPECT_EQ(r.titulo(), QStringLiteral("Demais Despesas com Manutenção e Desenvolvimento do "
+                                             "Ensino Fundamental (40% do FUNDEF)"));
+        EXPECT_EQ(r.status(), caso.erro ? stPendente : stOK) << caso.despesa;
+        EXPECT_EQ(r.mensagem(),
                   caso.erro ? QStringLiteral(
                                   "O percentual das demais despesas com manutenção e "
                                   "desenvolvimento do ensino fundamental está maior que 50%. "
