@@ -221,70 +221,68 @@ TEST(ValoresCalculados, SubfuncoesPrincipaisSemDespesas) {
     }
 }
 
-TEST(ValoresCalculados, PercentualAplicadoEmMde) {
-    // Revenue resulting from taxes 1.000.000,00 (ISS alone) and an own-resources primary
-    // education expense: the percentage is the expense over 10.000. Only above 36 % is it an
-    // error; below the 25 % minimum nothing in the verification blocks.
+TEST(ValoresCalculados, PercentuaisDosLimites) {
+    // 640: revenue resulting from taxes 1.000.000,00 (ISS alone) and an own-resources primary
+    // education expense, so the MDE percentage is the expense over 10.000; an error only above
+    // 36 %, and nothing in the verification blocks below the 25 % minimum.
+    // 652: FUNDEF revenue 100.000,00 and other (non-teacher) FUNDEF expenses, the share of the
+    // FUNDEF demonstrative that should stay within 40 %; an error above 50 %.
+    const struct Regra {
+        int numero;
+        const char* titulo;
+        IdValor valor;
+        const char* receita;  // the revenue account and its amount
+        const char* montante;
+        int pasta;  // where the expense is typed
+        const char* conta;
+        const char* mensagem;
+    } mde{640,
+          "Percentual Aplicado na Manutenção e Desenvolvimento do Ensino",
+          IdValor::Minimo25MDE,
+          "41113050000",
+          "1000000,00",
+          5,
+          "33190110000",
+          "O percentual aplicado na manutenção e desenvolvimento do ensino está ultrapassando 35%. "
+          "Verifique as informações prestadas e em caso de dúvida entre em contato com o TAVRO. "
+          "Para ver o valor calculado pelo TAVRO veja o Relatório Resumido da Execução "
+          "Orçamentária"},
+        fundef{652,
+               "Demais Despesas com Manutenção e Desenvolvimento do Ensino Fundamental (40% do "
+               "FUNDEF)",
+               IdValor::PorcDemaisFUNDEF,
+               "41724010000",
+               "100000,00",
+               37,
+               "33390300000",
+               "O percentual das demais despesas com manutenção e desenvolvimento do ensino "
+               "fundamental está maior que 50%. Verifique os dados informados. Para ver o valor "
+               "calculado pelo TAVRO visualize o relatório Demonstrativo FUNDEF."};
     struct Caso {
+        const Regra* regra;
         const char* despesa;
         double percentual;
         bool erro;
     };
     const Caso casos[] = {
-        {"249999,99", 24.999999, false}, {"250000,00", 25, false},   {"355000,00", 35.5, false},
-        {"360000,00", 36, false},        {"360100,00", 36.01, true},
+        {&mde, "249999,99", 24.999999, false}, {&mde, "250000,00", 25, false},
+        {&mde, "355000,00", 35.5, false},      {&mde, "360000,00", 36, false},
+        {&mde, "360100,00", 36.01, true},      {&fundef, "40000,00", 40, false},
+        {&fundef, "50000,00", 50, false},      {&fundef, "50010,00", 50.01, true},
+        {&fundef, "60000,00", 60, true},
     };
     for (const Caso& caso : casos) {
+        const Regra& regra = *caso.regra;
         CenarioRegras c;
-        c.digita(1, "41113050000", "RR", QStringLiteral("1000000,00"));
-        c.digita(5, "33190110000", "DL", QString::fromLatin1(caso.despesa));
+        c.digita(1, regra.receita, "RR", QString::fromLatin1(regra.montante));
+        c.digita(regra.pasta, regra.conta, "DL", QString::fromLatin1(caso.despesa));
         c.executa(ValoresCalculados);
-        EXPECT_DOUBLE_EQ(Valor(c, IdValor::Minimo25MDE), caso.percentual) << caso.despesa;
-        const TCritica& r = c.critica(640);
-        EXPECT_EQ(r.titulo(),
-                  QStringLiteral("Percentual Aplicado na Manutenção e Desenvolvimento do Ensino"));
-        EXPECT_EQ(r.status(), caso.erro ? stPendente : stOK) << caso.despesa;
-        EXPECT_EQ(r.mensagem(),
-                  caso.erro ? QStringLiteral(
-                                  "O percentual aplicado na manutenção e desenvolvimento do "
-                                  "ensino está ultrapassando 35%. Verifique as informações "
-                                  "prestadas e em caso de dúvida entre em contato com o TAVRO. "
-                                  "Para ver o valor calculado pelo TAVRO veja o Relatório Resumido "
-                                  "da Execução Orçamentária")
-                            : QString());
-    }
-}
-
-TEST(ValoresCalculados, DemaisDespesasDoFundef) {
-    // FUNDEF revenue 100.000,00 and other (non-teacher) FUNDEF expenses: the 40 % share of the
-    // FUNDEF demonstrative, an error above 50 %.
-    struct Caso {
-        const char* despesa;
-        double percentual;
-        bool erro;
-    };
-    const Caso casos[] = {
-        {"40000,00", 40, false},
-        {"50000,00", 50, false},
-        {"50010,00", 50.01, true},
-        {"60000,00", 60, true},
-    };
-    for (const Caso& caso : casos) {
-        CenarioRegras c;
-        c.digita(1, "41724010000", "RR", QStringLiteral("100000,00"));
-        c.digita(37, "33390300000", "DL", QString::fromLatin1(caso.despesa));
-        c.executa(ValoresCalculados);
-        EXPECT_DOUBLE_EQ(Valor(c, IdValor::PorcDemaisFUNDEF), caso.percentual) << caso.despesa;
-        const TCritica& r = c.critica(652);
-        EXPECT_EQ(r.titulo(), QStringLiteral("Demais Despesas com Manutenção e Desenvolvimento do "
-                                             "Ensino Fundamental (40% do FUNDEF)"));
-        EXPECT_EQ(r.status(), caso.erro ? stPendente : stOK) << caso.despesa;
-        EXPECT_EQ(r.mensagem(),
-                  caso.erro ? QStringLiteral(
-                                  "O percentual das demais despesas com manutenção e "
-                                  "desenvolvimento do ensino fundamental está maior que 50%. "
-                                  "Verifique os dados informados. Para ver o valor calculado pelo "
-                                  "TAVRO visualize o relatório Demonstrativo FUNDEF.")
-                            : QString());
+        EXPECT_DOUBLE_EQ(Valor(c, regra.valor), caso.percentual) << caso.despesa;
+        const TCritica& r = c.critica(regra.numero);
+        EXPECT_EQ(r.titulo(), QString::fromUtf8(regra.titulo));
+        EXPECT_EQ(r.status(), caso.erro ? stPendente : stOK) << regra.numero << " " << caso.despesa;
+        EXPECT_EQ(r.mensagem(), caso.erro ? QString::fromUtf8(regra.mensagem) : QString())
+            << regra.numero << " " << caso.despesa;
+        EXPECT_FALSE(r.temDadoRelacionado());
     }
 }
