@@ -5,12 +5,13 @@
 // Expenses (413 to 425): a positive amount of a leaf row of one education-expense spreadsheet
 // found again, for the same account, in a later spreadsheet of the same class and subfunction.
 // Comparing every pair of spreadsheets row by row grows with the square of the institutions, so
-// each column is searched through one hash of (kind of spreadsheet, account, amount) built in a
-// single backward pass over the spreadsheets: every cell is read once.
+// the five columns are searched together, one kind of spreadsheet at a time, through a hash of
+// (account, column, amount) built in a single backward pass: every cell is read once.
 
 #include "verification/Criticas.h"
 
 #include "base/ConvencoesLocais.h"
+#include "model/Centavos.h"
 #include "model/ColunasPasta.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
@@ -18,6 +19,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -132,45 +137,22 @@ void DuplicidadeTransferencia(ContextoCriticas& ctx, int numero, const QString& 
 
 // --- Expenses ----------------------------------------------------------------------------------
 
-// The amount of a cell, exactly. Cells hold what was typed, without thousands separators; most
-// are plain "[-]digits[,digits]" and are read here without copying the text (the search reads
-// every cell of every expense spreadsheet); anything else is read as DecimalExato reads it.
-DecimalExato ValorCelula(const QString& texto, QChar separador) {
-    const qsizetype n = texto.size();
-    qsizetype i = 0;
-    const bool negativo = n > 0 && texto[0] == QLatin1Char('-');
-    i += negativo ? 1 : 0;
-    std::int64_t inteiro = 0;
-    std::int64_t fracao = 0;
-    int inteiros = 0;
-    int decimais = -1;  // -1 before the decimal separator
-    for (; i < n; ++i) {
-        const QChar ch = texto[i];
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
-            const int d = ch.unicode() - u'0';
-            if (decimais < 0) {
-                inteiro = inteiro * 10 + d;
-                ++inteiros;
-            } else {
-                fracao = fracao * 10 + d;
-                ++decimais;
-            }
-        } else if (ch == separador && decimais < 0) {
-            decimais = 0;
-        } else {
-            return DecimalExato::DeTexto(texto);
-        }
+// The amount of a cell, exactly. Most cells hold a plain "-1234,56" and are read without a copy
+// of the text (the search reads every cell of every expense spreadsheet); anything else is read
+// as DecimalExato reads it.
+DecimalExato ValorExatoCelula(const QString& texto, QChar decimal) {
+    static constexpr std::int64_t Escalas[] = {100000000, 10000000, 1000000, 100000, 10000,
+                                               1000,      100,      10,      1};
+    if (texto.isEmpty()) {
+        return {};
     }
-    if (inteiros == 0 || inteiros > 18 || decimais > DecimalExato::Casas) {
+    DecimalSimples d;
+    if (!LeDecimalSimples(texto, decimal, d) || d.casas > DecimalExato::Casas) {
         return DecimalExato::DeTexto(texto);
     }
-    std::int64_t escalaFracao = DecimalExato::Escala;
-    for (int k = 0; k < std::max(decimais, 0); ++k) {
-        escalaFracao /= 10;
-    }
-    const Int128 unidades = static_cast<Int128>(inteiro) * DecimalExato::Escala +
-                            static_cast<Int128>(fracao) * escalaFracao;
-    return DecimalExato::DeUnidades(negativo ? -unidades : unidades);
+    const Int128 unidades =
+        static_cast<Int128>(d.numero) * Escalas[static_cast<size_t>(std::max(d.casas, 0))];
+    return DecimalExato::DeUnidades(d.negativo ? -unidades : unidades);
 }
 
 // One leaf education-expense spreadsheet (kind "E", expense, COD_GRUP 3) as the comparison
@@ -178,36 +160,24 @@ DecimalExato ValorCelula(const QString& texto, QChar separador) {
 struct PlanilhaDespesa {
     int posicao;
     const TPasta* pasta;
-    // Spreadsheets are compared only within one kind: the same IDN_CLAS and COD_EXIB.
-    int especie;
     // It may be the later spreadsheet of a pair: its code is shown, or the group it belongs to
     // carries the same code (a spreadsheet that borrows another group's code is not a copy).
     bool comparavel;
     // The caption of the last non-leaf education-expense folder before it (its group).
     QString grupo;
+    // Its rows' keys in the index's list; -1 when it is not searched.
+    int chaves = -1;
 };
 
-// Per row of a spreadsheet, the interned account keys: the key a lookup of the row's code uses,
-// and the keys other codes find the row by (its account number, and its full code when that is
-// a full 12-character code).
+// Per row of a spreadsheet, the interned account keys: the key a lookup of the row's code uses
+// (-1 for a row with children, which is not compared), and the keys other codes find the row by:
+// its account number, and its full code when that is a full 12-character code; each -1 when no
+// spreadsheet of its kind looks it up. A row with none of the three is not read.
 struct ChavesLinha {
     std::vector<int> busca;
     std::vector<int> numero;
-    std::vector<int> completo;  // -1 when the code is not a full code
+    std::vector<int> completo;
 };
-
-struct ChaveValor {
-    int especie;
-    int conta;
-    Int128 valor;
-    friend bool operator==(const ChaveValor&, const ChaveValor&) = default;
-};
-
-size_t qHash(const ChaveValor& k, size_t semente = 0) {
-    const auto u = static_cast<UInt128>(k.valor);
-    return qHashMulti(semente, k.especie, k.conta, static_cast<quint64>(u),
-                      static_cast<quint64>(u >> 64));
-}
 
 // A 12-character code (11 in 2005) names one row; a shorter one an account number, as the
 // folders find rows.
@@ -224,6 +194,75 @@ int Interna(QHash<QString, int>& numeros, const QString& texto) {
     return *it;
 }
 
+// (account key, amount) -> the earliest spreadsheet written with it: open addressing over one
+// kind of spreadsheets at a time. Entries are kept small and are not cleared between kinds (an
+// entry of an earlier kind is told by its generation), so the table stays in the cache; the
+// rare amount beyond 64 bits of units goes to a map of its own.
+class TabelaValores {
+public:
+    void prepara(size_t entradas) {
+        const size_t capacidade = std::bit_ceil(std::max<size_t>(16, 2 * entradas));
+        if (capacidade > posicoes_.size() || ++geracao_ == 256) {
+            posicoes_.assign(std::max(capacidade, posicoes_.size()), Posicao{});
+            geracao_ = 1;
+        }
+        mascara_ = capacidade - 1;
+        grandes_.clear();
+    }
+    // -1 when absent.
+    int procura(int conta, Int128 valor) const {
+        if (!Cabe(valor)) {
+            const auto it = grandes_.find({conta, valor});
+            return it == grandes_.end() ? -1 : it->second;
+        }
+        const auto v = static_cast<std::int64_t>(valor);
+        for (size_t i = Espalha(conta, v) & mascara_;; i = (i + 1) & mascara_) {
+            const Posicao& p = posicoes_[i];
+            if (p.marca >> 24 != geracao_) {
+                return -1;
+            }
+            if (p.conta == conta && p.valor == v) {
+                return static_cast<int>(p.marca & 0xFFFFFF);
+            }
+        }
+    }
+    void grava(int conta, Int128 valor, int planilha) {
+        if (!Cabe(valor)) {
+            grandes_[{conta, valor}] = planilha;
+            return;
+        }
+        const auto v = static_cast<std::int64_t>(valor);
+        for (size_t i = Espalha(conta, v) & mascara_;; i = (i + 1) & mascara_) {
+            Posicao& p = posicoes_[i];
+            if (p.marca >> 24 != geracao_ || (p.conta == conta && p.valor == v)) {
+                p = {v, conta, geracao_ << 24 | static_cast<std::uint32_t>(planilha)};
+                return;
+            }
+        }
+    }
+
+private:
+    struct Posicao {
+        std::int64_t valor = 0;
+        std::int32_t conta = 0;
+        std::uint32_t marca = 0;  // generation (8 bits), spreadsheet (24 bits)
+    };
+    static bool Cabe(Int128 valor) {
+        return valor >= std::numeric_limits<std::int64_t>::min() &&
+               valor <= std::numeric_limits<std::int64_t>::max();
+    }
+    static size_t Espalha(int conta, std::int64_t valor) {
+        std::uint64_t h = static_cast<std::uint64_t>(valor) * 0x9E3779B97F4A7C15ULL;
+        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(conta)) * 0xC2B2AE3D27D4EB4FULL;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+
+    std::vector<Posicao> posicoes_;
+    size_t mascara_ = 0;
+    std::uint32_t geracao_ = 0;
+    std::map<std::pair<int, Int128>, int> grandes_;
+};
+
 struct Duplicata {
     int primeira;  // indexes into the spreadsheets
     int segunda;
@@ -235,7 +274,6 @@ public:
         QHash<QString, int> especies;
         QString grupo;
         QString codigoGrupo;
-        std::vector<int> tamanhoEspecie;
         for (int p : ix.pastasDespesaGrupo3()) {
             const TPasta* pasta = ix.pasta(p);
             if (!ix.folha(p)) {
@@ -243,122 +281,220 @@ public:
                 codigoGrupo = pasta->codigoExibicao();
                 continue;
             }
-            const QString nome = pasta->classe() + QChar(0x1f) + pasta->codigoExibicao();
-            const int especie = Interna(especies, nome);
-            tamanhoEspecie.resize(especies.size(), 0);
-            ++tamanhoEspecie[static_cast<size_t>(especie)];
+            // Spreadsheets are compared only within one kind: the same IDN_CLAS and COD_EXIB.
+            const int especie =
+                Interna(especies, pasta->classe() + QChar(0x1f) + pasta->codigoExibicao());
+            especies_.resize(especies.size());
+            especies_[static_cast<size_t>(especie)].push_back(static_cast<int>(planilhas_.size()));
             const bool comparavel = pasta->exibeCodigo() || pasta->codigoExibicao() == codigoGrupo;
-            planilhas_.push_back({p, pasta, especie, comparavel, grupo});
+            planilhas_.push_back({p, pasta, comparavel, grupo});
         }
         // A kind with one spreadsheet cannot hold a pair; nor can spreadsheets without values.
-        // The copies of one folder (one per institution) share their rows, hence their keys.
-        QHash<std::pair<int, int>, int> porPasta;
-        chaves_.assign(planilhas_.size(), -1);
-        for (size_t i = 0; i < planilhas_.size(); ++i) {
-            const PlanilhaDespesa& pl = planilhas_[i];
-            if (tamanhoEspecie[static_cast<size_t>(pl.especie)] > 1 && pl.pasta->temValores()) {
+        // The copies of one folder (one per institution) share their rows, hence their keys;
+        // a layout is shared within its kind only, since each kind trims its keys below.
+        for (const std::vector<int>& especie : especies_) {
+            if (especie.size() < 2) {
+                continue;
+            }
+            QHash<std::pair<int, int>, int> porPasta;
+            for (int i : especie) {
+                PlanilhaDespesa& pl = planilhas_[static_cast<size_t>(i)];
+                if (!pl.pasta->temValores()) {
+                    continue;
+                }
                 const std::pair<int, int> pasta{pl.pasta->codigo(), pl.pasta->itens().quantidade()};
                 auto it = porPasta.constFind(pasta);
                 if (it == porPasta.constEnd()) {
-                    it = porPasta.insert(pasta, static_cast<int>(linhasPasta_.size()));
-                    linhasPasta_.push_back(interna(pl.pasta));
+                    it = porPasta.insert(pasta, static_cast<int>(chaves_.size()));
+                    chaves_.push_back(interna(pl.pasta));
                 }
-                chaves_[i] = *it;
-                linhas_ += pasta.second;
+                pl.chaves = *it;
+            }
+        }
+        // The keys no spreadsheet of the kind looks up are left out (a layout belongs to one
+        // kind): a parent row, or the account number of a row named by its full code, is then
+        // neither read nor written.
+        std::vector<char> buscada;
+        for (const std::vector<int>& especie : especies_) {
+            buscada.assign(static_cast<size_t>(contas_), 0);
+            std::vector<int> layouts;
+            for (int i : especie) {
+                const int k = planilhas_[static_cast<size_t>(i)].chaves;
+                if (k >= 0 && std::find(layouts.begin(), layouts.end(), k) == layouts.end()) {
+                    layouts.push_back(k);
+                }
+            }
+            for (int k : layouts) {
+                for (int b : chaves_[static_cast<size_t>(k)].busca) {
+                    if (b >= 0) {
+                        buscada[static_cast<size_t>(b)] = 1;
+                    }
+                }
+            }
+            for (int k : layouts) {
+                ChavesLinha& ch = chaves_[static_cast<size_t>(k)];
+                for (size_t r = 0; r < ch.busca.size(); ++r) {
+                    for (int* chave : {&ch.numero[r], &ch.completo[r]}) {
+                        if (*chave >= 0 && !buscada[static_cast<size_t>(*chave)]) {
+                            *chave = -1;
+                        }
+                    }
+                }
             }
         }
     }
 
     const PlanilhaDespesa& planilha(int i) const { return planilhas_[static_cast<size_t>(i)]; }
 
-    // The first pair in tree order whose earlier spreadsheet holds a positive amount in a leaf
-    // row that the later one holds for the same account, in the column of class `classe`: the
-    // earliest first spreadsheet, then its earliest second one.
-    std::optional<Duplicata> procura(const QString& classe) const {
-        // Backwards, so that the hash holds only spreadsheets after the one being looked at and,
-        // for each key, the earliest of them (the last one written).
-        QHash<ChaveValor, int> vistas;
-        vistas.reserve(linhas_);
-        std::vector<DecimalExato> valores;
-        const QChar separador = Convencoes().separadorDecimal;
-        std::optional<Duplicata> achada;
-        for (int i = static_cast<int>(planilhas_.size()) - 1; i >= 0; --i) {
-            const PlanilhaDespesa& pl = planilhas_[static_cast<size_t>(i)];
-            if (chaves_[static_cast<size_t>(i)] < 0) {
-                continue;
-            }
-            const ChavesLinha& ch =
-                linhasPasta_[static_cast<size_t>(chaves_[static_cast<size_t>(i)])];
-            const int c = pl.pasta->colunas().localizaPorClasse(classe);
-            if (c < 0) {
-                continue;
-            }
-            // Looked up before the spreadsheet's own rows go in: a spreadsheet is no pair of
-            // itself.
-            int segunda = -1;
-            valores.clear();
-            for (size_t r = 0; r < ch.busca.size(); ++r) {
-                const QString& texto = pl.pasta->celulaTexto(c, static_cast<int>(r));
-                const DecimalExato v = ValorCelula(texto, separador);
-                valores.push_back(v);
-                if (ch.busca[r] < 0 || v <= DecimalExato()) {
-                    continue;
+    // For each column class, the first pair in tree order whose earlier spreadsheet holds a
+    // positive amount in a leaf row that the later one holds for the same account in that
+    // column: the earliest first spreadsheet, then its earliest second one. The columns are
+    // searched together, the cells read row by row as they lie in memory.
+    std::vector<std::optional<Duplicata>> procura(const QStringList& classes) {
+        std::vector<std::optional<Duplicata>> achadas(static_cast<size_t>(classes.size()));
+        // The columns of each layout (the copies of one folder have the same).
+        colunas_.assign(chaves_.size(), {});
+        for (const PlanilhaDespesa& pl : planilhas_) {
+            if (pl.chaves >= 0 && colunas_[static_cast<size_t>(pl.chaves)].empty()) {
+                for (const QString& classe : classes) {
+                    colunas_[static_cast<size_t>(pl.chaves)].push_back(
+                        pl.pasta->colunas().localizaPorClasse(classe));
                 }
-                const auto it = vistas.constFind({pl.especie, ch.busca[r], v.unidades()});
-                if (it != vistas.constEnd() && (segunda < 0 || *it < segunda)) {
-                    segunda = *it;
-                }
-            }
-            if (pl.comparavel) {
-                for (size_t r = 0; r < valores.size(); ++r) {
-                    if (valores[r] <= DecimalExato()) {
-                        continue;
-                    }
-                    vistas.insert({pl.especie, ch.numero[r], valores[r].unidades()}, i);
-                    if (ch.completo[r] >= 0) {
-                        vistas.insert({pl.especie, ch.completo[r], valores[r].unidades()}, i);
-                    }
-                }
-            }
-            if (segunda >= 0) {
-                achada = Duplicata{i, segunda};
             }
         }
-        return achada;
+        std::vector<std::optional<Duplicata>> daEspecie;
+        for (const std::vector<int>& especie : especies_) {
+            procura(especie, classes, daEspecie);
+            for (size_t k = 0; k < achadas.size(); ++k) {
+                const std::optional<Duplicata>& d = daEspecie[k];
+                if (d && (!achadas[k] || d->primeira < achadas[k]->primeira)) {
+                    achadas[k] = d;
+                }
+            }
+        }
+        return achadas;
     }
 
 private:
-    int interna(const QString& chave) { return Interna(contas_, chave); }
+    void procura(const std::vector<int>& especie, const QStringList& classes,
+                 std::vector<std::optional<Duplicata>>& achadas) {
+        const size_t nc = static_cast<size_t>(classes.size());
+        achadas.assign(nc, std::nullopt);
+        size_t linhas = 0;
+        for (int i : especie) {
+            const int k = planilhas_[static_cast<size_t>(i)].chaves;
+            linhas += k < 0 ? 0 : nc * chaves_[static_cast<size_t>(k)].busca.size();
+        }
+        if (linhas == 0) {
+            return;
+        }
+        // Backwards, so that the table holds only spreadsheets after the one being looked at
+        // and, for each key, the earliest of them (the last one written). A key is the account
+        // and the column; a row goes in under two keys at most, and the table is sized for
+        // that so that it never fills (a probe for an absent key would then never end).
+        tabela_.prepara(2 * linhas);
+        const auto chave = [nc](int conta, size_t k) {
+            return conta * static_cast<int>(nc) + static_cast<int>(k);
+        };
+        const QChar decimal = Convencoes().separadorDecimal;
+        std::vector<int> segundas(nc);
+        for (auto it = especie.rbegin(); it != especie.rend(); ++it) {
+            const PlanilhaDespesa& pl = planilhas_[static_cast<size_t>(*it)];
+            if (pl.chaves < 0) {
+                continue;
+            }
+            const ChavesLinha& ch = chaves_[static_cast<size_t>(pl.chaves)];
+            const std::vector<int>& colunas = colunas_[static_cast<size_t>(pl.chaves)];
+            // Looked up before the spreadsheet's own rows go in: a spreadsheet is no pair of
+            // itself.
+            segundas.assign(nc, -1);
+            valores_.assign(ch.busca.size() * nc, 0);
+            for (size_t r = 0; r < ch.busca.size(); ++r) {
+                if (ch.busca[r] < 0 && ch.numero[r] < 0 && ch.completo[r] < 0) {
+                    continue;
+                }
+                for (size_t k = 0; k < nc; ++k) {
+                    if (colunas[k] < 0) {
+                        continue;
+                    }
+                    const Int128 v =
+                        ValorExatoCelula(pl.pasta->celulaTexto(colunas[k], static_cast<int>(r)),
+                                         decimal)
+                            .unidades();
+                    valores_[r * nc + k] = v;
+                    if (ch.busca[r] < 0 || v <= 0) {
+                        continue;
+                    }
+                    const int s = tabela_.procura(chave(ch.busca[r], k), v);
+                    if (s >= 0 && (segundas[k] < 0 || s < segundas[k])) {
+                        segundas[k] = s;
+                    }
+                }
+            }
+            if (pl.comparavel) {
+                for (size_t r = 0; r < ch.busca.size(); ++r) {
+                    for (size_t k = 0; k < nc; ++k) {
+                        const Int128 v = valores_[r * nc + k];
+                        if (v <= 0) {
+                            continue;
+                        }
+                        if (ch.numero[r] >= 0) {
+                            tabela_.grava(chave(ch.numero[r], k), v, *it);
+                        }
+                        if (ch.completo[r] >= 0) {
+                            tabela_.grava(chave(ch.completo[r], k), v, *it);
+                        }
+                    }
+                }
+            }
+            for (size_t k = 0; k < nc; ++k) {
+                if (segundas[k] >= 0) {
+                    achadas[k] = Duplicata{*it, segundas[k]};
+                }
+            }
+        }
+    }
 
     ChavesLinha interna(const TPasta* pasta) {
         ChavesLinha ch;
         const TListaItem& itens = pasta->itens();
         const int n = itens.quantidade();
+        const int tamanho = TamanhoNumeroConta(pasta->ano());
         ch.busca.resize(static_cast<size_t>(n));
         ch.numero.resize(static_cast<size_t>(n));
         ch.completo.resize(static_cast<size_t>(n));
         for (int r = 0; r < n; ++r) {
-            const TItem* item = itens.item(r);
-            const QString& codigo = item->codigoConta();
+            const QString& codigo = itens.item(r)->codigoConta();
             const bool completo = CodigoCompleto(codigo, pasta->ano());
             const size_t i = static_cast<size_t>(r);
-            // Full codes and account numbers are told apart by a first character no code has.
-            ch.numero[i] = interna(QLatin1Char('N') + item->numeroConta());
-            ch.completo[i] = completo ? interna(QLatin1Char('C') + codigo) : -1;
-            // Only rows without children are compared.
-            ch.busca[i] = itens.temFilhos(r)
-                              ? -1
-                              : (completo ? ch.completo[i] : interna(QLatin1Char('N') + codigo));
+            ch.numero[i] = conta(numeros_, codigo.size() > tamanho ? codigo.left(tamanho) : codigo);
+            ch.completo[i] = completo ? conta(completos_, codigo) : -1;
+            // A code that is not a full code finds rows by their account number.
+            ch.busca[i] =
+                itens.temFilhos(r) ? -1 : (completo ? ch.completo[i] : conta(numeros_, codigo));
         }
         return ch;
     }
 
+    // Account numbers and full codes are numbered apart, from one count.
+    int conta(QHash<QString, int>& numeros, const QString& texto) {
+        auto it = numeros.constFind(texto);
+        if (it == numeros.constEnd()) {
+            it = numeros.insert(texto, contas_++);
+        }
+        return *it;
+    }
+
     std::vector<PlanilhaDespesa> planilhas_;
-    // Per spreadsheet, its keys in linhasPasta_; -1 when it is not searched.
-    std::vector<int> chaves_;
-    std::vector<ChavesLinha> linhasPasta_;
-    qsizetype linhas_ = 0;  // rows of the spreadsheets searched: about the keys of one column
-    QHash<QString, int> contas_;
+    // Per kind, its spreadsheets' indexes in tree order.
+    std::vector<std::vector<int>> especies_;
+    std::vector<ChavesLinha> chaves_;
+    std::vector<std::vector<int>> colunas_;  // per layout, the column of each class searched
+    QHash<QString, int> numeros_;
+    QHash<QString, int> completos_;
+    int contas_ = 0;
+    TabelaValores tabela_;
+    std::vector<Int128> valores_;
 };
 
 QString MensagemDuplicidadeDespesa(const IndiceArvore& ix, const PlanilhaDespesa& f,
@@ -385,43 +521,70 @@ QString MensagemDuplicidadeDespesa(const IndiceArvore& ix, const PlanilhaDespesa
            entidade2 + fim;
 }
 
-void DuplicidadeDespesa(ContextoCriticas& ctx, std::optional<IndiceDuplicatas>& indice, int numero,
-                        const QString& titulo, const QString& classe) {
-    TCritica* c = ctx.NovaCritica(numero, titulo);
-    if (c == nullptr) {
-        return;
-    }
-    if (!indice) {
-        indice.emplace(ctx.indice());
-    }
-    const std::optional<Duplicata> d = indice->procura(classe);
-    if (!d) {
-        return;
-    }
-    // The row of the earlier spreadsheet: its first leaf row with an amount the later one holds
-    // for the same account.
-    const PlanilhaDespesa& f = indice->planilha(d->primeira);
-    const PlanilhaDespesa& f2 = indice->planilha(d->segunda);
+// The finding of a pair: the earlier spreadsheet's first leaf row with an amount the later one
+// holds for the same account.
+void ReportaDuplicidade(ContextoCriticas& ctx, TCritica& c, const PlanilhaDespesa& f,
+                        const PlanilhaDespesa& f2, const QString& classe) {
     const TListaItem& itens = f.pasta->itens();
     const int cf = f.pasta->colunas().localizaPorClasse(classe);
     const int cf2 = f2.pasta->colunas().localizaPorClasse(classe);
-    const QChar separador = Convencoes().separadorDecimal;
+    const QChar decimal = Convencoes().separadorDecimal;
     for (int r = 0; r < itens.quantidade(); ++r) {
         if (itens.temFilhos(r)) {
             continue;
         }
-        const DecimalExato p = ValorCelula(f.pasta->celulaTexto(cf, r), separador);
+        const DecimalExato p = ValorExatoCelula(f.pasta->celulaTexto(cf, r), decimal);
         if (p <= DecimalExato()) {
             continue;
         }
         const TItem* item = itens.item(r);
         for (int r2 : f2.pasta->itens().localizaTodosPorCodigo(item->codigoConta())) {
-            if (ValorCelula(f2.pasta->celulaTexto(cf2, r2), separador) == p) {
-                c->pendencia(MensagemDuplicidadeDespesa(ctx.indice(), f, f2,
-                                                        FormataCodigoConta(item->numeroConta())),
-                             TDadoRelacionado::CelulaPasta(f.pasta, item->codigoConta(), classe));
+            if (ValorExatoCelula(f2.pasta->celulaTexto(cf2, r2), decimal) == p) {
+                c.pendencia(MensagemDuplicidadeDespesa(ctx.indice(), f, f2,
+                                                       FormataCodigoConta(item->numeroConta())),
+                            TDadoRelacionado::CelulaPasta(f.pasta, item->codigoConta(), classe));
                 return;
             }
+        }
+    }
+}
+
+void DuplicidadesDespesa(ContextoCriticas& ctx) {
+    const QString ano = QString::number(ctx.ano());
+    const QString seguinte = QString::number(ctx.ano() + 1);
+    const struct {
+        int numero;
+        QString titulo;
+        QString classe;
+    } regras[] = {
+        {413, QStringLiteral("Dotação Atualizada ") + ano, QStringLiteral("DA")},
+        {414, QStringLiteral("Despesa Empenhada ") + ano, QStringLiteral("DE")},
+        {415, QStringLiteral("Despesa Liquidada ") + ano, QStringLiteral("DL")},
+        {420, QStringLiteral("Despesa Paga ") + ano, QStringLiteral("DP")},
+        {425, QStringLiteral("Despesa Orçada ") + seguinte, QStringLiteral("DO")},
+    };
+    // One search for the columns of the rules that are not inhibited.
+    QStringList classes;
+    for (const auto& r : regras) {
+        if (!ctx.inibida(r.numero)) {
+            classes << r.classe;
+        }
+    }
+    std::optional<IndiceDuplicatas> indice;
+    std::vector<std::optional<Duplicata>> achadas;
+    if (!classes.isEmpty()) {
+        indice.emplace(ctx.indice());
+        achadas = indice->procura(classes);
+    }
+    for (const auto& r : regras) {
+        TCritica* c = ctx.NovaCritica(r.numero, r.titulo);
+        if (c == nullptr) {
+            continue;
+        }
+        const auto& d = achadas[static_cast<size_t>(classes.indexOf(r.classe))];
+        if (d) {
+            ReportaDuplicidade(ctx, *c, indice->planilha(d->primeira), indice->planilha(d->segunda),
+                               r.classe);
         }
     }
 }
@@ -439,18 +602,7 @@ void CriticaDuplicatas(ContextoCriticas& ctx) {
     DuplicidadeTransferencia(ctx, 411, QStringLiteral("Receita Orçada ") + seguinte,
                              QStringLiteral("RO"), QStringLiteral("A receita orçada da conta "));
 
-    // Built by the first of the five rules that is not inhibited, for all five.
-    std::optional<IndiceDuplicatas> indice;
-    DuplicidadeDespesa(ctx, indice, 413, QStringLiteral("Dotação Atualizada ") + ano,
-                       QStringLiteral("DA"));
-    DuplicidadeDespesa(ctx, indice, 414, QStringLiteral("Despesa Empenhada ") + ano,
-                       QStringLiteral("DE"));
-    DuplicidadeDespesa(ctx, indice, 415, QStringLiteral("Despesa Liquidada ") + ano,
-                       QStringLiteral("DL"));
-    DuplicidadeDespesa(ctx, indice, 420, QStringLiteral("Despesa Paga ") + ano,
-                       QStringLiteral("DP"));
-    DuplicidadeDespesa(ctx, indice, 425, QStringLiteral("Despesa Orçada ") + seguinte,
-                       QStringLiteral("DO"));
+    DuplicidadesDespesa(ctx);
 }
 
 }  // namespace tavro
