@@ -105,6 +105,32 @@ TEST_F(JanelaTeste, JanelaVaziaSoComOsComandosDeSempre) {
     EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
 }
 
+TEST_F(JanelaTeste, ComandosAindaNaoConstruidosAvisam) {
+    preenche();
+    mostra();
+    janela->trvArvore()->selecionaPosicao(PosEnsino);  // "Subfunção Selecionada" usable
+    const char* nomes[] = {
+        "actIncorporarDados",     "actCriarCopiaSeguranca", "actRestaurarCopiaSeguranca",
+        "actVerificarDados",      "actExportarDados",       "actImportarDados",
+        "actImportarDadosVeska",  "actImpCriticasInib",     "actTransmitirDados",
+        "relCartaPrefeito",       "relCartaSecretario",     "relCartaConselhoMunicipal",
+        "relCartaConselhoFundef", "relDemonstrativoFundef", "relRREO",
+        "relIndicadores",         "relQuadroResumo",        "relQuadroReceitas",
+        "relQuadroDespesas",      "relSubfuncao",           "relInformacoesComplementares",
+        "relDemonstrativoFuncao"};
+    for (const char* nome : nomes) {
+        QAction* acao = janela->findChild<QAction*>(QString::fromLatin1(nome));
+        ASSERT_NE(acao, nullptr) << nome;
+        EXPECT_TRUE(acao->isEnabled()) << nome;
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao,
+                          QStringLiteral("Esta função ainda não está disponível nesta versão."));
+        acao->trigger();
+        EXPECT_FALSE(ui.pendente()) << nome;
+    }
+    EXPECT_FALSE(declaracao->dadosAlterados());
+}
+
 TEST_F(JanelaTeste, PeriodoIntermediarioEscondeOsValoresOrcados) {
     DeclaracaoTeste semestre(false);
     TfrmTavro j(ambiente, semestre.sessao());
