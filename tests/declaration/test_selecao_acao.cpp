@@ -111,7 +111,15 @@ TEST(SelecaoAcao, OrdenarMantemOArquivoEscolhidoEEnterAbreOArquivo) {
         EXPECT_TRUE(lista->currentItem()->isSelected()) << coluna;
     }
 
-    // Enter on the list is OK: the chosen file opens.
+    // Enter on the list is OK, the default button: the chosen file opens.
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : d.findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("&OK")) {
+            ok = b;
+        }
+    }
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
     lista->setFocus();
     QTimer::singleShot(0, &d, [lista] { QTest::keyClick(lista, Qt::Key_Return); });
     EXPECT_EQ(d.executa(), TfrmSelecaoAcao::Acao::Abrir);

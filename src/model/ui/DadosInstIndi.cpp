@@ -69,8 +69,11 @@ TfrmDadosInstIndi::TfrmDadosInstIndi(QWidget* parent) : QDialog(parent) {
     edtEmail->setMaxLength(50);
     btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnConfirmar->setAutoDefault(false);
-    btnCancelar->setAutoDefault(false);
+    // Enter in a field moves on (the filter below); on a button it presses that button, and
+    // "Confirmar" is drawn as the default one.
+    btnConfirmar->setAutoDefault(true);
+    btnCancelar->setAutoDefault(true);
+    btnConfirmar->setDefault(true);
 
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Nome:"), edtNome);
