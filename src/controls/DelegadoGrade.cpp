@@ -44,10 +44,19 @@ bool DelegadoGrade::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         auto* editor = qobject_cast<QWidget*>(objeto);
+        const bool semModificador =
+            (static_cast<QKeyEvent*>(evento)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (editor != nullptr && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
             Q_EMIT commitData(editor);
             Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
             grade_->avancaComEnter();
+            return true;
+        }
+        // Typing down (or up) a column with the arrows goes to the next cell that takes input.
+        if (editor != nullptr && semModificador && (tecla == Qt::Key_Up || tecla == Qt::Key_Down)) {
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+            grade_->avancaComSeta(tecla == Qt::Key_Down ? 1 : -1);
             return true;
         }
     }

@@ -610,11 +610,30 @@ void TVariantGrid::avancaComEnter() {
     if (!atual.isValid()) {
         return;
     }
-    const std::optional<PosicaoCelula> destino =
-        DestinoDoEnter({atual.column(), atual.row()}, ColCount(), RowCount(), FixedRows());
+    const std::optional<PosicaoCelula> destino = DestinoDoEnter(
+        {atual.column(), atual.row()}, ColCount(), RowCount(), FixedRows(), celulaPulada());
     if (destino) {
         SetCurrentCell(destino->col, destino->row);
     }
+}
+
+void TVariantGrid::avancaComSeta(int passo) {
+    const QModelIndex atual = currentIndex();
+    if (!atual.isValid()) {
+        return;
+    }
+    const std::optional<PosicaoCelula> destino = DestinoDaSeta(
+        {atual.column(), atual.row()}, passo, RowCount(), FixedRows(), celulaPulada());
+    if (destino) {
+        SetCurrentCell(destino->col, destino->row);
+    }
+}
+
+CelulaPulada TVariantGrid::celulaPulada() const {
+    // A typed value would be thrown away there, and the next ones land a row off.
+    return [this](PosicaoCelula p) {
+        return IsCellReadOnly(p.col, p.row) && GetCellFormat(p.col, p.row) != FormatoCelulaTexto;
+    };
 }
 
 bool TVariantGrid::modificavel(int col, int row) const {

@@ -20,6 +20,8 @@
 // Methods named as in the string grid it replaces (ColCount, Cells, SetCellReadOnly...) keep
 // those names; the Qt-side additions are in Portuguese.
 
+#include "controls/RegrasGrade.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -181,7 +183,11 @@ private:
     void aplicaGeometria();
     void colunaRedimensionada(int col, int antiga, int nova);
     void restauraAtual(int col, int row);
+    // Enter, and Up/Down (`passo` -1/+1) while a cell is being typed: read-only numeric cells
+    // are passed over (RegrasGrade.h).
     void avancaComEnter();
+    void avancaComSeta(int passo);
+    CelulaPulada celulaPulada() const;
     bool modificavel(int col, int row) const;
     void copia();
     void recorta();

@@ -115,6 +115,26 @@ TEST_F(PlanilhasJanela, PastaFolhaMostraSuaPlanilhaEADigitacaoAlteraADeclaracao)
     EXPECT_EQ(frame->pasta(), nullptr);
 }
 
+TEST_F(PlanilhasJanela, DigitarDescendoAColunaPulaTotaisEAcumuladores) {
+    // "366": rows 1-2 and 4 are totals, 3 and 5 take values; then the accumulator rows.
+    TPasta* eja = pastaCarregada(4);
+    ASSERT_NE(eja, nullptr);
+    seleciona(declaracao().arvore().posicao(eja));
+    TVariantGrid* grade = janela->frmPastaPlanilha()->planilha();
+    digita(grade, 1, 3, QStringLiteral("10"));
+    EXPECT_EQ(grade->Row(), 5) << "the total of row 4 is passed over";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // Past the accumulators and the next column's totals, to its first row that takes a value.
+    EXPECT_EQ(grade->Col(), 2);
+    EXPECT_EQ(grade->Row(), 3);
+    EXPECT_EQ(eja->celula(0, 2), 10.0);
+    EXPECT_EQ(eja->celula(0, 4), 20.0);
+    EXPECT_EQ(eja->celula(0, 3), 20.0);
+    EXPECT_EQ(eja->celula(0, 0), 30.0);
+}
+
 TEST_F(PlanilhasJanela, PastaComFilhosListaOsFilhosEOEscolhidoESelecionado) {
     seleciona(PosDespesasEducacao);
     TfrmTelaItensArvore* itens = janela->frmItensArvore();
