@@ -1,5 +1,6 @@
 // tavro-cli: the program's command-line companion over the same core.
 
+#include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 #include "base/Log.h"
@@ -39,6 +40,7 @@ void Ajuda(QTextStream& s) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    AjustaLocaleDoPrograma();
     QCoreApplication::setApplicationName(QStringLiteral("tavro-cli"));
     QTextStream saida(stdout);
     QTextStream erros(stderr);
