@@ -18,7 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -129,6 +131,31 @@ TEST_F(JanelaTeste, ComandosAindaNaoConstruidosAvisam) {
         EXPECT_FALSE(ui.pendente()) << nome;
     }
     EXPECT_FALSE(declaracao->dadosAlterados());
+}
+
+TEST_F(JanelaTeste, TamanhoPosicaoEArvoreLembradosNoTavroIni) {
+    ambiente.arquivoIni =
+        pasta.escreve(QStringLiteral("tavro.ini"), "[TelaAbertura]\nOrdem0=1\nOrdem1=0\n");
+    cria(false);
+    mostra();
+    // The offscreen screen is smaller than the layout needs: the first run opens maximised.
+    EXPECT_TRUE(janela->isMaximized());
+    janela->showNormal();
+    janela->setGeometry(20, 30, 700, 500);
+    janela->divisor()->setSizes({200, 500});
+    EXPECT_TRUE(janela->close());
+
+    QSettings ini(ambiente.arquivoIni, QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("Janela/Largura")).toInt(), 700);
+    EXPECT_EQ(ini.value(QStringLiteral("Janela/LarguraArvore")).toInt(), 200);
+    EXPECT_EQ(ini.value(QStringLiteral("TelaAbertura/Ordem0")).toInt(), 1);
+
+    // The next run opens as the last one closed.
+    cria(false);
+    mostra();
+    EXPECT_FALSE(janela->isMaximized());
+    EXPECT_EQ(janela->geometry(), QRect(20, 30, 700, 500));
+    EXPECT_EQ(janela->divisor()->sizes().value(0), 200);
 }
 
 TEST_F(JanelaTeste, PeriodoIntermediarioEscondeOsValoresOrcados) {

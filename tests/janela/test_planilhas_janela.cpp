@@ -11,6 +11,7 @@
 #include "model/ui/ModeloArvore.h"
 #include "model/ui/PastaPlanilha.h"
 #include "model/ui/TelaItensArvore.h"
+#include "shell/principal/GeometriaJanela.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/Principal.h"
 #include "shell/ui/VisaoArvore.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -113,6 +115,27 @@ TEST_F(PlanilhasJanela, PastaFolhaMostraSuaPlanilhaEADigitacaoAlteraADeclaracao)
         janela->acoes().actNovoArquivo->trigger();
     }
     EXPECT_EQ(frame->pasta(), nullptr);
+}
+
+TEST_F(PlanilhasJanela, NaTela1366x768TresColunasDeValoresComOsNomes) {
+    // The window as it opens, without a remembered geometry, on a 1366 x 768 screen.
+    const GeometriaJanela g = GeometriaInicial(std::nullopt, QRect(0, 0, 1366, 728));
+    ASSERT_FALSE(g.maximizada);
+    janela->showNormal();
+    janela->setGeometry(g.retangulo);
+    janela->acoes().colunaDescricaoHabilitar->trigger();
+    seleciona(Pos366);
+    QApplication::processEvents();
+    TVariantGrid* grade = janela->frmPastaPlanilha()->planilha();
+    ASSERT_EQ(grade->FixedCols(), 2);  // code and name
+    int inteiras = 0;
+    for (int c = grade->FixedCols(); c < grade->ColCount(); ++c) {
+        const int x = grade->columnViewportPosition(c);
+        if (x >= 0 && x + grade->columnWidth(c) <= grade->viewport()->width()) {
+            ++inteiras;
+        }
+    }
+    EXPECT_GE(inteiras, 3);
 }
 
 TEST_F(PlanilhasJanela, DigitarDescendoAColunaPulaTotaisEAcumuladores) {
