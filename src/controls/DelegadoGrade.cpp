@@ -8,12 +8,15 @@
 
 namespace tavro {
 
-DelegadoGrade::DelegadoGrade(TVariantGrid* grade) : QStyledItemDelegate(grade), grade_(grade) {}
+DelegadoGrade::DelegadoGrade(TVariantGrid* grade, QObject* pai)
+    : QStyledItemDelegate(pai != nullptr ? pai : grade), grade_(grade) {}
 
 void DelegadoGrade::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const {
-    grade_->desenhaCelula(*painter, option.rect, index.column(), index.row(),
-                          option.state.testFlag(QStyle::State_HasFocus));
+    // The focus is the grid's, also for the cells its frozen columns draw.
+    const bool foco = option.state.testFlag(QStyle::State_HasFocus) ||
+                      (grade_->hasFocus() && index == grade_->currentIndex());
+    grade_->desenhaCelula(*painter, option.rect, index.column(), index.row(), foco);
 }
 
 QSize DelegadoGrade::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
