@@ -329,66 +329,51 @@ TEST_F(FluxosJanela, NovaDeclaracaoAceitaDigitacaoEmCadaCampoDosDadosGerais) {
     PaginaDadosGerais* g = gerais();
     PainelResponsavel* receita = g->responsavelReceita();
     PainelResponsavel* despesa = g->responsavelDespesa();
-    auto valor = [](double v) { return QString::number(v, 'f', 2); };
+    // What the declaration holds, written as it was typed.
+    auto valor = [](double v) {
+        return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
     struct Campo {
         const char* nome;
         QWidget* campo;
         PainelResponsavel* aba;
         QString digitado;
         std::function<QString(const DadosGerais&)> lido;
-        QString esperado;
     } campos[] = {
         {"nome receita", receita->edtNome(), receita, QStringLiteral("Maria da Silva"),
-         [](const DadosGerais& d) { return d.responsavelReceita.nome; },
-         QStringLiteral("Maria da Silva")},
+         [](const DadosGerais& d) { return d.responsavelReceita.nome; }},
         {"CPF receita", receita->edtCPF(), receita, QStringLiteral("52998224725"),
-         [](const DadosGerais& d) { return d.responsavelReceita.cpf; },
-         QStringLiteral("52998224725")},
+         [](const DadosGerais& d) { return d.responsavelReceita.cpf; }},
         {"telefone receita", receita->edtTelefone(), receita, QStringLiteral("6232221100"),
-         [](const DadosGerais& d) { return d.responsavelReceita.telefone; },
-         QStringLiteral("6232221100")},
+         [](const DadosGerais& d) { return d.responsavelReceita.telefone; }},
         {"e-mail receita", receita->edtEmail(), receita, QStringLiteral("maria@anapolis.go.br"),
-         [](const DadosGerais& d) { return d.responsavelReceita.email; },
-         QStringLiteral("maria@anapolis.go.br")},
+         [](const DadosGerais& d) { return d.responsavelReceita.email; }},
         {"nome despesa", despesa->edtNome(), despesa, QStringLiteral("Joao Souza"),
-         [](const DadosGerais& d) { return d.responsavelDespesa.nome; },
-         QStringLiteral("Joao Souza")},
+         [](const DadosGerais& d) { return d.responsavelDespesa.nome; }},
         {"CNPJ despesa", despesa->edtCNPJ(), despesa, QStringLiteral("11222333000181"),
-         [](const DadosGerais& d) { return d.responsavelDespesa.cnpj; },
-         QStringLiteral("11222333000181")},
+         [](const DadosGerais& d) { return d.responsavelDespesa.cnpj; }},
         {"telefone despesa", despesa->edtTelefone(), despesa, QStringLiteral("6232221101"),
-         [](const DadosGerais& d) { return d.responsavelDespesa.telefone; },
-         QStringLiteral("6232221101")},
+         [](const DadosGerais& d) { return d.responsavelDespesa.telefone; }},
         {"e-mail despesa", despesa->edtEmail(), despesa, QStringLiteral("joao@anapolis.go.br"),
-         [](const DadosGerais& d) { return d.responsavelDespesa.email; },
-         QStringLiteral("joao@anapolis.go.br")},
+         [](const DadosGerais& d) { return d.responsavelDespesa.email; }},
         {"previsão", g->edtPrevisaoAtualizada(), nullptr, QStringLiteral("1000,10"),
-         [=](const DadosGerais& d) { return valor(d.receita.previsaoAtualizada); },
-         QStringLiteral("1000.10")},
+         [=](const DadosGerais& d) { return valor(d.receita.previsaoAtualizada); }},
         {"realizada", g->edtReceitaRealizada(), nullptr, QStringLiteral("2000,20"),
-         [=](const DadosGerais& d) { return valor(d.receita.receitaRealizada); },
-         QStringLiteral("2000.20")},
+         [=](const DadosGerais& d) { return valor(d.receita.receitaRealizada); }},
         {"receita orçada", g->edtReceitaOrcada(), nullptr, QStringLiteral("3000,30"),
-         [=](const DadosGerais& d) { return valor(d.receita.receitaOrcada); },
-         QStringLiteral("3000.30")},
+         [=](const DadosGerais& d) { return valor(d.receita.receitaOrcada); }},
         {"dotação", g->edtDotacaoAtualizada(), nullptr, QStringLiteral("4000,40"),
-         [=](const DadosGerais& d) { return valor(d.despesa.dotacaoAtualizada); },
-         QStringLiteral("4000.40")},
+         [=](const DadosGerais& d) { return valor(d.despesa.dotacaoAtualizada); }},
         {"empenhada", g->edtDespesaEmpenhada(), nullptr, QStringLiteral("5000,50"),
-         [=](const DadosGerais& d) { return valor(d.despesa.despesaEmpenhada); },
-         QStringLiteral("5000.50")},
+         [=](const DadosGerais& d) { return valor(d.despesa.despesaEmpenhada); }},
         {"liquidada", g->edtDespesaLiquidada(), nullptr, QStringLiteral("6000,60"),
-         [=](const DadosGerais& d) { return valor(d.despesa.despesaLiquidada); },
-         QStringLiteral("6000.60")},
+         [=](const DadosGerais& d) { return valor(d.despesa.despesaLiquidada); }},
         {"paga", g->edtDespesaPaga(), nullptr, QStringLiteral("7000,70"),
-         [=](const DadosGerais& d) { return valor(d.despesa.despesaPaga); },
-         QStringLiteral("7000.70")},
+         [=](const DadosGerais& d) { return valor(d.despesa.despesaPaga); }},
         {"despesa orçada", g->edtDespesaOrcada(), nullptr, QStringLiteral("8000,80"),
-         [=](const DadosGerais& d) { return valor(d.despesa.despesaOrcada); },
-         QStringLiteral("8000.80")},
+         [=](const DadosGerais& d) { return valor(d.despesa.despesaOrcada); }},
         {"recibo", g->edtRecibo(), nullptr, QStringLiteral("123456789"),
-         [=](const DadosGerais& d) { return QString::number(d.numeroReciboAnoAnterior, 'f', 0); },
-         QStringLiteral("123456789")},
+         [=](const DadosGerais& d) { return QString::number(d.numeroReciboAnoAnterior, 'f', 0); }},
     };
     const QColor prata(192, 192, 192);
     {
@@ -414,7 +399,7 @@ TEST_F(FluxosJanela, NovaDeclaracaoAceitaDigitacaoEmCadaCampoDosDadosGerais) {
         QApplication::processEvents();
     }
     for (const Campo& c : campos) {
-        EXPECT_EQ(c.lido(declaracao().gerais()), c.esperado) << c.nome;
+        EXPECT_EQ(c.lido(declaracao().gerais()), c.digitado) << c.nome;
     }
 
     // Saved, closed and opened again: every value is back in its field.
@@ -424,7 +409,7 @@ TEST_F(FluxosJanela, NovaDeclaracaoAceitaDigitacaoEmCadaCampoDosDadosGerais) {
     janela->TelaInicial();
     ASSERT_EQ(declaracao().arquivoAtual(), caminho);
     for (const Campo& c : campos) {
-        EXPECT_EQ(c.lido(declaracao().gerais()), c.esperado) << c.nome;
+        EXPECT_EQ(c.lido(declaracao().gerais()), c.digitado) << c.nome;
     }
     EXPECT_EQ(gerais()->responsavelDespesa()->edtCNPJ()->valor(), QStringLiteral("11222333000181"));
     EXPECT_EQ(gerais()->edtRecibo()->text(), QStringLiteral("123456789"));
