@@ -6,11 +6,11 @@
 
 set(TAVRO_ANDARES
     tavro_base=0
-    tavro_transmission=1 tavro_model=1 tavro_controls=1 tavro_model_ui=1
+    tavro_transmission=1 tavro_transmission_ui=1 tavro_model=1 tavro_controls=1 tavro_model_ui=1
     tavro_calc=2
     tavro_declaration=3 tavro_declaration_ui=3
     tavro_verification=4 tavro_verification_ui=4
-    tavro_reports=5 tavro_reports_ui=5
+    tavro_reports=5 tavro_reports_motor=5 tavro_reports_ui=5
     tavro_inicio=6 tavro_principal=6 tavro_shell_ui=6)
 
 set(TAVRO_COM_WIDGETS tavro_controls)

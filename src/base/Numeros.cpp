@@ -206,6 +206,21 @@ double ValorDeTexto(const QString& texto) {
     return v;
 }
 
+int InteiroDeTexto(const QString& texto) {
+    const QByteArray b = texto.trimmed().toLatin1();
+    const char* inicio = b.constData();
+    const char* fim = inicio + b.size();
+    if (fim - inicio > 1 && *inicio == '+' && inicio[1] != '-') {
+        ++inicio;
+    }
+    int v = 0;
+    auto [p, ec] = std::from_chars(inicio, fim, v);
+    if (inicio == fim || ec != std::errc() || p != fim) {
+        throw EConversao(QStringLiteral("'%1' não é um valor inteiro válido.").arg(texto));
+    }
+    return v;
+}
+
 QString FormataNumero(double valor, const QString& mascara) {
     const ConvencoesLocais& c = Convencoes();
     const Mascara m = LeMascara(mascara);

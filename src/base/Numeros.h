@@ -18,6 +18,9 @@ namespace tavro {
 // 0 for an empty text; otherwise thousands separators are dropped and the rest converted with
 // the decimal separator. Raises EConversao when the text is not a number.
 double ValorDeTexto(const QString& texto);
+// A whole decimal number in the 32-bit range, optionally signed and surrounded by blanks.
+// Raises EConversao "'<texto>' não é um valor inteiro válido." otherwise (an empty text too).
+int InteiroDeTexto(const QString& texto);
 
 // FormatFloat-style patterns: "#,##0.00", "#########", "###0", "#0"... A "," anywhere before
 // the "." asks for thousands grouping; "0" is a mandatory digit and "#" an optional one.

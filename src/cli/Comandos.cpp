@@ -2,6 +2,9 @@
 #include "cli/ComandosDeclaracao.h"
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
+#include "cli/ComandosRelatorio.h"
+#include "cli/ComandosTransmissao.h"
+#include "cli/ComandosVerificacao.h"
 
 namespace tavro::cli {
 
@@ -27,9 +30,22 @@ const std::vector<Comando>& Comandos() {
         {"valores", "ARQUIVO",
          "imprime os valores calculados e a tabela de indicadores da declaração", 1, 1,
          ExecutaValores},
+        {"verificar", "ARQUIVO",
+         "verifica a declaração com as críticas e imprime o resultado de cada uma (saída 3 com "
+         "pendências)",
+         1, 1, ExecutaVerificar},
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},
+        {"relatorio",
+         "--lista | NOME ARQUIVO [--pasta COD_PAST [--instituicao CODIGO]] "
+         "(--pdf SAIDA.pdf | --texto)",
+         "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 8,
+         ExecutaRelatorio},
+        {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
+         1, 1, ExecutaChecksum},
+        {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
+         "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
     };
     return comandos;
 }

@@ -1,37 +1,20 @@
 #include "cli/ComandosDeclaracao.h"
 
 #include "base/Excecao.h"
-#include "base/InteracaoUsuario.h"
 #include "calc/ValoresCalculados.h"
 #include "cli/ComandosValores.h"
 #include "cli/SessaoCli.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/ExemploDeclaracao.h"
-#include "declaration/FluxoDeclaracao.h"
 #include "declaration/FonteCalculoDeclaracao.h"
 
 #include <QFileInfo>
 
 namespace tavro::cli {
 
-namespace {
-
-// Opens a declaration as the program does, without writing it anywhere: the conversion
-// question is answered No (the caller writes where it is told to).
-std::unique_ptr<Declaracao> Abre(SessaoCli& sessao, const QString& caminho) {
-    InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
-    DefineInteracao(&naoSalva);
-    std::unique_ptr<Declaracao> declaracao;
-    AbreDeclaracao(declaracao, sessao.metadados, caminho, sessao.ambiente.pastaArquivos);
-    DefineInteracao(nullptr);
-    return declaracao;
-}
-
-}  // namespace
-
 int ExecutaValores(const QStringList& args, Contexto& ctx) {
     SessaoCli sessao;
-    std::unique_ptr<Declaracao> declaracao = Abre(sessao, QFileInfo(args.at(0)).absoluteFilePath());
+    std::unique_ptr<Declaracao> declaracao = sessao.abreDeclaracao(args.at(0));
     if (!declaracao) {
         return SaidaFalha;
     }
@@ -44,7 +27,7 @@ int ExecutaConverter(const QStringList& args, Contexto& ctx) {
     SessaoCli sessao;
     const QString origem = QFileInfo(args.at(0)).absoluteFilePath();
     const QString saida = args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : origem;
-    std::unique_ptr<Declaracao> declaracao = Abre(sessao, origem);
+    std::unique_ptr<Declaracao> declaracao = sessao.abreDeclaracao(origem);
     if (!declaracao) {
         return SaidaFalha;
     }

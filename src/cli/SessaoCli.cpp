@@ -1,6 +1,10 @@
 #include "cli/SessaoCli.h"
 
+#include "base/InteracaoUsuario.h"
+#include "declaration/FluxoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
+
+#include <QFileInfo>
 
 namespace tavro::cli {
 
@@ -15,6 +19,22 @@ SessaoCli::SessaoCli() : ambiente(PreparaAmbiente({})) {
 
 SessaoCli::~SessaoCli() {
     EncerraAmbiente(ambiente);
+}
+
+std::unique_ptr<Declaracao> SessaoCli::abreDeclaracao(const QString& caminho) {
+    InteracaoConsole naoSalva(InteracaoConsole::Politica::SempreNao);
+    InteracaoUsuario& anterior = Interacao();
+    DefineInteracao(&naoSalva);
+    std::unique_ptr<Declaracao> declaracao;
+    try {
+        AbreDeclaracao(declaracao, metadados, QFileInfo(caminho).absoluteFilePath(),
+                       ambiente.pastaArquivos);
+    } catch (...) {
+        DefineInteracao(&anterior);
+        throw;
+    }
+    DefineInteracao(&anterior);
+    return declaracao;
 }
 
 }  // namespace tavro::cli

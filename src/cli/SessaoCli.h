@@ -6,6 +6,14 @@
 #include "base/Ambiente.h"
 #include "model/Metadados.h"
 
+#include <QString>
+
+#include <memory>
+
+namespace tavro {
+class Declaracao;
+}
+
 namespace tavro::cli {
 
 class SessaoCli {
@@ -15,6 +23,11 @@ public:
     ~SessaoCli();
     SessaoCli(const SessaoCli&) = delete;
     SessaoCli& operator=(const SessaoCli&) = delete;
+
+    // Opens a declaration as the program does, without writing it anywhere: the conversion
+    // question is answered No (the caller writes where it is told to). Null when the file was
+    // refused (the reason went to standard error).
+    std::unique_ptr<Declaracao> abreDeclaracao(const QString& caminho);
 
     Ambiente ambiente;
     Metadados metadados;

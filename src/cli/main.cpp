@@ -7,9 +7,10 @@
 #include "base/Plataforma.h"
 #include "cli/Comando.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 using namespace tavro;
 using namespace tavro::cli;
@@ -33,13 +34,29 @@ void Ajuda(QTextStream& s) {
             s << "  " << linha.leftJustified(largura + 2) << QString::fromUtf8(c.resumo) << '\n';
         }
     }
-    s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou.\n";
+    s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou; 3 a verificação "
+         "encontrou pendências.\n";
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Reports need fonts, hence a GUI application for them; the command line never shows a
+    // window, so it runs without a display (and without the runtime folder a desktop session
+    // would give, which is no concern of a command).
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && qstrcmp(argv[1], "relatorio") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& c, const QString& m) {
+            if (!m.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
+                anterior(tipo, c, m);
+            }
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     AjustaLocaleDoPrograma();
     QCoreApplication::setApplicationName(QStringLiteral("tavro-cli"));
     QTextStream saida(stdout);

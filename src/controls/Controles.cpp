@@ -70,6 +70,9 @@ void AjustaCorCampo(QWidget* controle) {
     QPalette p = controle->palette();
     p.setColor(QPalette::Base,
                bloqueado ? QColor(192, 192, 192) : QApplication::palette().color(QPalette::Base));
+    // The style's grey for disabled text nearly vanishes on silver; a blocked field must still
+    // be read.
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
     controle->setPalette(p);
     controle->setFocusPolicy(bloqueado ? Qt::NoFocus : Qt::StrongFocus);
 }

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace tavro {
 
-// Read-only or disabled input controls are silver (192, 192, 192) and leave the tab order;
+// Read-only or disabled input controls are silver (192, 192, 192), with dark grey text when
+// disabled, and leave the tab order;
 // editable ones get the standard window colour and a tab stop. Other controls (radio buttons,
 // check boxes) follow their enabled state only. "Disabled" is the control's own state or that of
 // a container inside its window: a disabled window (under a status window) recolours nothing.

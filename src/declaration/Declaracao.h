@@ -2,8 +2,8 @@
 // The open declaration: the one object the main window, the file layer, the calculated values
 // and the critique rules work on. It holds the general data, the unsaved-changes flag, the
 // current file, the folder tree, the indirect-administration institutions, the municipality's
-// reference data and the education-function demonstrative (later: calculated values, critique
-// results). Windows bind to it; it never reads a widget.
+// reference data, the education-function demonstrative and the numbers of the critiques inhibited
+// for the municipality. Windows bind to it; it never reads a widget.
 //
 // Invariant: DadosAlterados is set by every change of the data and cleared only by a successful
 // save or by the version check after opening.
@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace tavro {
 
@@ -56,6 +57,12 @@ public:
     TDemonstrativoFuncao& demonstrativo() { return demonstrativo_; }
     const TDemonstrativoFuncao& demonstrativo() const { return demonstrativo_; }
 
+    // The numbers of the critique rules switched off for this municipality, as decimal texts in
+    // the order of the inhibited-critiques table (a number listed twice stays twice). Loaded
+    // once the municipality is known; a verification run reads it, never changes it.
+    const QStringList& criticasInibidas() const { return criticasInibidas_; }
+    void defineCriticasInibidas(QStringList numeros) { criticasInibidas_ = std::move(numeros); }
+
     bool dadosAlterados() const { return dadosAlterados_; }
     // Sets DadosAlterados and tells the observers that the declaration changed.
     void marcaAlteracao();
@@ -80,6 +87,7 @@ private:
     TListaInstituicao instituicoes_;
     TDadosMunicipio municipio_;
     TDemonstrativoFuncao demonstrativo_;
+    QStringList criticasInibidas_;
     bool dadosAlterados_ = false;
     QString arquivoAtual_;
 };

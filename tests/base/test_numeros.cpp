@@ -133,6 +133,21 @@ TEST(ValorDeTexto, ConverteERecusa) {
     EXPECT_DOUBLE_EQ(ValorDeTexto(QStringLiteral("1,234.56")), 1234.56);
 }
 
+TEST(InteiroDeTexto, ConverteERecusa) {
+    EXPECT_EQ(InteiroDeTexto(QStringLiteral("20060001")), 20060001);
+    EXPECT_EQ(InteiroDeTexto(QStringLiteral(" -9\n")), -9);
+    EXPECT_EQ(InteiroDeTexto(QStringLiteral("+7")), 7);
+    EXPECT_EQ(InteiroDeTexto(QStringLiteral("2147483647")), 2147483647);
+    for (const char* ruim : {"", " ", "abc", "1.5", "12a", "+-1", "2147483648", "-"}) {
+        EXPECT_THROW(InteiroDeTexto(QString::fromLatin1(ruim)), EConversao) << ruim;
+    }
+    try {
+        InteiroDeTexto(QString());
+    } catch (const EConversao& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("'' não é um valor inteiro válido."));
+    }
+}
+
 TEST(TrocaDeSeparadores, IdentidadeNoBrasilTrocaNaConvencaoInglesa) {
     EXPECT_EQ(S(TextoParaArquivo(QStringLiteral("1.234,50"))), "1.234,50");
     EXPECT_EQ(S(TextoDoArquivo(QStringLiteral("1.234,50"))), "1.234,50");

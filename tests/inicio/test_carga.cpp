@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "shell/inicio/CarregaMetadados.h"
 #include "shell/inicio/PacotesMetadados.h"
+#include "transmission/Criptografia.h"
 #include "transmission/Pacote.h"
 
 #include "support/PastaTeste.h"
@@ -144,15 +145,30 @@ TEST(CargaMetadados, UltimoPacoteExtraidoVenceEMatriculaOpcional) {
     EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QStringLiteral("Matricula_Nivel.xml")));
 }
 
+TEST(CargaMetadados, PacoteDeCriticasInibidasDanificadoNaoImpedeOInicio) {
+    Instalacao inst;
+    inst.empacota();
+    // Encrypted, but no zip inside: any other package like it stops the start.
+    const QString lixo = inst.pasta.escreve(QStringLiteral("lixo.bin"), QByteArray(300, 'z'));
+    CriptografaArquivo(lixo, inst.amb.pastaMetadados + QStringLiteral("ME_Criticas_Inibidas.cml"));
+    Metadados m;
+    EXPECT_NO_THROW(CarregaMetadados(inst.amb, m));
+    EXPECT_EQ(m.ano, 2006);
+}
+
 TEST(PacotesMetadados, PacoteAntigoSemFonteERemovido) {
     Instalacao inst;
     inst.pasta.escreve(QStringLiteral("programa/Metadados_Mun_2006/Velho.cml"), "x");
+    // The user's inhibited critiques are not the packer's: they stay.
+    inst.pasta.escreve(QStringLiteral("programa/Metadados_Mun_2006/ME_Criticas_Inibidas.cml"),
+                       "inibidas");
     inst.empacota();
     const QStringList pacotes =
         QDir(inst.amb.pastaMetadados).entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(pacotes,
-              (QStringList{QStringLiteral("Estrutura.cml"), QStringLiteral("Municipios.cml"),
-                           QStringLiteral("Parametros.cml")}));
+    EXPECT_EQ(
+        pacotes,
+        (QStringList{QStringLiteral("Estrutura.cml"), QStringLiteral("ME_Criticas_Inibidas.cml"),
+                     QStringLiteral("Municipios.cml"), QStringLiteral("Parametros.cml")}));
     // Each package holds the tables of its folder under bare names.
     const QString pasta = inst.pasta.caminho(QStringLiteral("aberto/"));
     QStringList lista;

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "controls/NumberEdit.h"
 #include "model/ui/ModeloArvore.h"
+#include "reports/RegistroRelatorios.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/Sobre.h"
 #include "shell/ui/VisaoArvore.h"
@@ -97,7 +98,9 @@ TEST_F(JanelaTeste, JanelaVaziaSoComOsComandosDeSempre) {
     QStringList esperadas = Habilitadas(janela->acoes());
     EXPECT_FALSE(esperadas.contains(QStringLiteral("actSalvarDados")));
     EXPECT_TRUE(esperadas.contains(QStringLiteral("actTransmitirDados")));
-    EXPECT_TRUE(esperadas.contains(QStringLiteral("relDemonstrativoFundef")));
+    // A report entry comes in once its report is built.
+    EXPECT_EQ(esperadas.contains(QStringLiteral("relDemonstrativoFundef")),
+              RelatorioDaAcao(QStringLiteral("relDemonstrativoFundef")) != nullptr);
     EXPECT_FALSE(esperadas.contains(QStringLiteral("relSubfuncao")));
     EXPECT_TRUE(janela->trvArvore()->isEnabled());
     EXPECT_TRUE(gerais->tabResponsaveis()->isEnabled());
@@ -110,16 +113,10 @@ TEST_F(JanelaTeste, JanelaVaziaSoComOsComandosDeSempre) {
 TEST_F(JanelaTeste, ComandosAindaNaoConstruidosAvisam) {
     preenche();
     mostra();
-    janela->trvArvore()->selecionaPosicao(PosEnsino);  // "Subfunção Selecionada" usable
     const char* nomes[] = {
-        "actIncorporarDados",     "actCriarCopiaSeguranca", "actRestaurarCopiaSeguranca",
-        "actVerificarDados",      "actExportarDados",       "actImportarDados",
-        "actImportarDadosVeska",  "actImpCriticasInib",     "actTransmitirDados",
-        "relCartaPrefeito",       "relCartaSecretario",     "relCartaConselhoMunicipal",
-        "relCartaConselhoFundef", "relDemonstrativoFundef", "relRREO",
-        "relIndicadores",         "relQuadroResumo",        "relQuadroReceitas",
-        "relQuadroDespesas",      "relSubfuncao",           "relInformacoesComplementares",
-        "relDemonstrativoFuncao"};
+        "actIncorporarDados",    "actCriarCopiaSeguranca", "actRestaurarCopiaSeguranca",
+        "actVerificarDados",     "actExportarDados",       "actImportarDados",
+        "actImportarDadosVeska", "actImpCriticasInib",     "actTransmitirDados"};
     for (const char* nome : nomes) {
         QAction* acao = janela->findChild<QAction*>(QString::fromLatin1(nome));
         ASSERT_NE(acao, nullptr) << nome;
@@ -303,7 +300,10 @@ TEST_F(JanelaTeste, SelecaoNaArvoreTrocaAPaginaEOCabecalho) {
     arvore->selecionaPosicao(PosEnsino);
     EXPECT_EQ(janela->acoes().relSubfuncao->text(),
               QStringLiteral("Subfunção Selecionada (361 - Ensino Fundamental)"));
-    EXPECT_TRUE(janela->acoes().relSubfuncao->isEnabled());
+    EXPECT_TRUE(janela->estado().subfuncaoSelecionada);
+    // The entry itself is usable once its report is built.
+    EXPECT_EQ(janela->acoes().relSubfuncao->isEnabled(),
+              RelatorioDaAcao(QStringLiteral("relSubfuncao")) != nullptr);
 }
 
 TEST_F(JanelaTeste, DemonstrativoAvisaEnquantoAsDicasEstaoLigadas) {

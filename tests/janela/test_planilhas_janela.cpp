@@ -12,6 +12,7 @@
 #include "model/ui/PastaPlanilha.h"
 #include "model/ui/TelaItensArvore.h"
 #include "shell/principal/GeometriaJanela.h"
+#include "shell/ui/MenuRelatorios.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/Principal.h"
 #include "shell/ui/VisaoArvore.h"
@@ -288,4 +289,39 @@ TEST_F(PlanilhasJanela, EmDepuracaoUmaDeclaracaoNovaNasceSemDicas) {
             EXPECT_FALSE(pasta->avisos().entrada.sempreExibir) << p;
         }
     }
+}
+
+// The report entries over the spreadsheets: the folder selected in the tree (nothing for a
+// heading), the two consolidated folders rebuilt from what was typed, the annex and the
+// FUNDEF demonstrative.
+TEST_F(PlanilhasJanela, MenuImprimeAPlanilhaSelecionadaEOsQuadrosDaDeclaracao) {
+    QStringList titulos;
+    QStringList modelos;
+    janela->menuRelatorios().defineExibe([&](std::unique_ptr<Relatorio> r) {
+        titulos << r->titulo();
+        modelos << TextoModelo(r->executa());
+    });
+    const AcoesPrincipal& a = janela->acoes();
+    seleciona(Pos366);
+    // Item 3 (a leaf, 3.31.90.11.00.00) in the first value column.
+    digita(janela->frmPastaPlanilha()->planilha(), 1, 3, QStringLiteral("1234,5"));
+    for (QAction* acao : {a.relSubfuncao, a.relQuadroReceitas, a.relQuadroDespesas, a.relRREO,
+                          a.relDemonstrativoFundef}) {
+        EXPECT_TRUE(acao->isEnabled()) << acao->objectName().toStdString();
+        acao->trigger();
+    }
+    EXPECT_EQ(
+        titulos,
+        QStringList({QStringLiteral("Administração Direta - ") + pastaEm(Pos366)->nomeExibicao(),
+                     QStringLiteral("Receita Consolidada"), QStringLiteral("Despesa Consolidada"),
+                     QStringLiteral("Quadro Demonstrativo das Receitas e Despesas com "
+                                    "Manutenção e Desenvolvimento do Ensino - MDE"),
+                     QStringLiteral("Demonstrativo FUNDEF")}));
+    ASSERT_EQ(modelos.size(), 5);
+    EXPECT_TRUE(modelos[0].contains(QStringLiteral(" 1.234,50\n")));
+    EXPECT_TRUE(modelos[2].contains(QStringLiteral(" 1.234,50\n")));
+
+    seleciona(PosDespesasEducacao);
+    a.relSubfuncao->trigger();
+    EXPECT_EQ(titulos.size(), 5);
 }

@@ -6,6 +6,7 @@
 #include "base/Versao.h"
 #include "transmission/Criptografia.h"
 #include "transmission/Zip.h"
+#include "verification/CriticasInibidas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +27,11 @@ void DesempacotaTodos(const Ambiente& amb) {
         QDir(amb.pastaMetadados)
             .entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& nome : pacotes) {
+        // The inhibited critiques are the user's import, read on their own once the
+        // municipality is known: a bad one must not keep the program from starting.
+        if (nome.compare(NomePacoteCriticasInibidas, Qt::CaseInsensitive) == 0) {
+            continue;
+        }
         const QString zip =
             amb.pastaTrabalho + QFileInfo(nome).completeBaseName() + QStringLiteral(".zip");
         // A package that cannot be decrypted leaves no zip; the check of the required tables

@@ -4,6 +4,7 @@
 #include "base/Excecao.h"
 #include "model/TabelaTexto.h"
 #include "transmission/Pacote.h"
+#include "verification/CriticasInibidas.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,9 @@ QStringList EmpacotaMetadados(const QString& fonte, const QString& destino) {
     }
     for (const QString& antigo : QDir(destino).entryList({QStringLiteral("*.cml")}, QDir::Files)) {
         const QString caminho = QDir(destino).filePath(antigo);
-        if (!escritos.contains(caminho)) {
+        // The inhibited critiques are imported by the user, never packed from the source.
+        if (!escritos.contains(caminho) &&
+            antigo.compare(NomePacoteCriticasInibidas, Qt::CaseInsensitive) != 0) {
             ApagaArquivo(caminho, false);
         }
     }

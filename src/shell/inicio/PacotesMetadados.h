@@ -5,7 +5,7 @@
 // Source: <fonte>/<Package>/<Table>.tsv (the readable form of model/TabelaTexto.h).
 // Result: <destino>/<Package>.cml, the encrypted zip of <Table>.xml data packets in ISO-8859-1.
 // Packages in <destino> that the source no longer has are removed, so a stale package never
-// shadows a table.
+// shadows a table; the user's inhibited-critiques package is not one of them and stays.
 
 #include <QString>
 #include <QStringList>

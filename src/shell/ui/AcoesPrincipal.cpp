@@ -125,14 +125,11 @@ void AvisaFuncaoIndisponivel() {
 }
 
 std::vector<QAction*> AcoesPrincipal::indisponiveis() const {
-    return {actIncorporarDados,     actCriarCopiaSeguranca, actRestaurarCopiaSeguranca,
-            actVerificarDados,      actExportarDados,       actImportarDados,
-            actImportarDadosVeska,  actImpCriticasInib,     actTransmitirDados,
-            relCartaPrefeito,       relCartaSecretario,     relCartaConselhoMunicipal,
-            relCartaConselhoFundef, relDemonstrativoFundef, relRREO,
-            relIndicadores,         relQuadroResumo,        relQuadroReceitas,
-            relQuadroDespesas,      relSubfuncao,           relInformacoesComplementares,
-            relDemonstrativoFuncao};
+    // The report entries are not here: each runs its report, and one whose report is not
+    // built yet stays disabled (MenuRelatorios).
+    return {actIncorporarDados,    actCriarCopiaSeguranca, actRestaurarCopiaSeguranca,
+            actVerificarDados,     actExportarDados,       actImportarDados,
+            actImportarDadosVeska, actImpCriticasInib,     actTransmitirDados};
 }
 
 std::vector<QAction*> AcoesPrincipal::depuracao() const {

@@ -23,6 +23,7 @@
 #include "shell/principal/GeometriaJanela.h"
 #include "shell/ui/AberturaExterna.h"
 #include "shell/ui/EnterComoTab.h"
+#include "shell/ui/MenuRelatorios.h"
 #include "shell/ui/MenusPrincipal.h"
 #include "shell/ui/PaginaAdministracaoDireta.h"
 #include "shell/ui/PaginaDadosGerais.h"
@@ -111,6 +112,7 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
 
     defineTextos();
     conectaAcoes();
+    menuRelatorios_ = new MenuRelatorios(*this);
     connect(&sessao_, &SessaoDeclaracao::trocada, this, &TfrmTavro::trocaDeclaracao);
     conexaoMudou_ =
         connect(&declaracao(), &Declaracao::mudou, this, &TfrmTavro::AtualizaEstadoAcoes);
@@ -442,6 +444,9 @@ void TfrmTavro::AtualizaEstadoAcoes() {
     const EstadoAcoes anterior = estado_;
     estado_ = CalculaEstadoAcoes(declaracao(), posicaoSelecionada());
     acoes_.aplica(estado_);
+    if (menuRelatorios_ != nullptr) {
+        menuRelatorios_->aplica();
+    }
     arvore_->setEnabled(estado_.arvore);
     // Recolouring every field costs little, but only a real change should touch them.
     if (!estadoAplicado_ || anterior.dadosResponsaveis != estado_.dadosResponsaveis) {

@@ -40,6 +40,7 @@ namespace tavro {
 
 class EnterComoTab;
 class FonteDadosInstituicao;
+class MenuRelatorios;
 class ModeloArvore;
 class PaginaAdministracaoDireta;
 class PaginaDadosGerais;
@@ -164,6 +165,7 @@ public:
     EnterComoTab& teclado() const { return *teclado_; }
     // The tree on the left, the header strip and pages on the right.
     QSplitter* divisor() const { return divisor_; }
+    MenuRelatorios& menuRelatorios() const { return *menuRelatorios_; }
 
 Q_SIGNALS:
     // The selection is about to leave `nodo`: its page commits a pending edit.
@@ -247,6 +249,7 @@ private:
     TfrmPastaPlanilha* pastaPlanilha_ = nullptr;
     TfrmTelaItensArvore* itensArvore_ = nullptr;
     EnterComoTab* teclado_ = nullptr;
+    MenuRelatorios* menuRelatorios_ = nullptr;
 };
 
 }  // namespace tavro
