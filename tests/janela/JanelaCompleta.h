@@ -35,6 +35,8 @@ protected:
     void abreJanela(const std::function<void(TfrmTavro&)>& antesDeMostrar = {});
     // Drops the window and its session, with nothing left to ask.
     void fechaJanela();
+    // "Novo", Goiás, Anápolis, no indirect administration: as the user makes it.
+    void novaDeclaracao();
 
     Declaracao& declaracao() { return janela->declaracao(); }
     // The first folder with that code at or after `depoisDe`, loaded; null when none.

@@ -51,16 +51,6 @@ protected:
 
     void TearDown() override { fechaJanela(); }
 
-    void novaDeclaracao() {
-        janela->acoes().actNovoArquivo->trigger();
-        escolhe(janela->paginaDadosGerais()->cbxUF(), QStringLiteral("Goiás"));
-        InteracaoRoteirizada ui;
-        ui.esperaPergunta(QStringLiteral("Você selecionou o Município"), Resposta::Sim)
-            .esperaPergunta(QStringLiteral("O seu município tem entidade de administração"),
-                            Resposta::Nao);
-        escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
-    }
-
     TPasta* pastaEm(int posicao) { return declaracao().arvore().pasta(posicao); }
     void seleciona(int posicao) { janela->trvArvore()->selecionaPosicao(posicao); }
 
