@@ -61,6 +61,11 @@ void JanelaCompleta::novaDeclaracao() {
     escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
 }
 
+void JanelaCompleta::novaDeclaracaoAnapolis() {
+    novaDeclaracao();
+    declaracao().defineDadosAlterados(false);
+}
+
 TPasta* JanelaCompleta::pastaCarregada(int codigo, int depoisDe) {
     TPasta* p = PastaPorCodigo(declaracao().arvore(), codigo, depoisDe);
     if (p != nullptr) {

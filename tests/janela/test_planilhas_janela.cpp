@@ -45,8 +45,7 @@ protected:
         preparaAmbiente();
         ambiente.modoDepuracao = true;
         abreJanela();
-        novaDeclaracao();
-        declaracao().defineDadosAlterados(false);
+        novaDeclaracaoAnapolis();
     }
 
     void TearDown() override { fechaJanela(); }
@@ -225,7 +224,7 @@ TEST_F(PlanilhasJanela, DepuracaoMostraIndicadoresDaDeclaracaoAtual) {
     }
     // The box changes nothing to save; after a new declaration it is computed over the new one.
     EXPECT_FALSE(declaracao().dadosAlterados());
-    novaDeclaracao();
+    novaDeclaracaoAnapolis();
     InteracaoRoteirizada ui;
     ui.esperaMensagem(Icone::Informacao, QStringLiteral("1.1 = "));
     janela->acoes().actMostraIndicadores->trigger();
@@ -272,7 +271,7 @@ TEST_F(PlanilhasJanela, EmDepuracaoAbrirUmArquivoDesligaAsDicasDeTodasAsPlanilha
 
 TEST_F(PlanilhasJanela, EmDepuracaoUmaDeclaracaoNovaNasceSemDicas) {
     ASSERT_FALSE(janela->dicasLigadas());
-    novaDeclaracao();
+    novaDeclaracaoAnapolis();
     ASSERT_GT(declaracao().arvore().quantidade(), 2);
     for (int p = 0; p < declaracao().arvore().quantidade(); ++p) {
         if (TPasta* pasta = pastaEm(p)) {

@@ -334,6 +334,9 @@ void TfrmTavro::conectaAcoes() {
     connect(a.actManualInstrucoes, &QAction::triggered, this, [this] {
         AbreManual(ambiente_.pastaPrograma, declaracao().ano(), ganchos_.abreDocumento);
     });
+    connect(a.actVerificarDados, &QAction::triggered, this,
+            qOverload<>(&TfrmTavro::VerificarDados));
+    connect(a.actImpCriticasInib, &QAction::triggered, this, &TfrmTavro::ImportarCriticasInibidas);
     connect(a.actSobre, &QAction::triggered, this, &TfrmTavro::mostraSobre);
     connect(a.actSair, &QAction::triggered, this, &QWidget::close);
     connect(a.actAtualizaTavro, &QAction::triggered, this, [this] {
