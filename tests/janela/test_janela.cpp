@@ -113,10 +113,10 @@ TEST_F(JanelaTeste, JanelaVaziaSoComOsComandosDeSempre) {
 TEST_F(JanelaTeste, ComandosAindaNaoConstruidosAvisam) {
     preenche();
     mostra();
-    const char* nomes[] = {
-        "actIncorporarDados",    "actCriarCopiaSeguranca", "actRestaurarCopiaSeguranca",
-        "actVerificarDados",     "actExportarDados",       "actImportarDados",
-        "actImportarDadosVeska", "actImpCriticasInib",     "actTransmitirDados"};
+    const char* nomes[] = {"actIncorporarDados",         "actCriarCopiaSeguranca",
+                           "actRestaurarCopiaSeguranca", "actExportarDados",
+                           "actImportarDados",           "actImportarDadosVeska",
+                           "actTransmitirDados"};
     for (const char* nome : nomes) {
         QAction* acao = janela->findChild<QAction*>(QString::fromLatin1(nome));
         ASSERT_NE(acao, nullptr) << nome;

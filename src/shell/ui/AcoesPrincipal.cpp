@@ -127,9 +127,9 @@ void AvisaFuncaoIndisponivel() {
 std::vector<QAction*> AcoesPrincipal::indisponiveis() const {
     // The report entries are not here: each runs its report, and one whose report is not
     // built yet stays disabled (MenuRelatorios).
-    return {actIncorporarDados,    actCriarCopiaSeguranca, actRestaurarCopiaSeguranca,
-            actVerificarDados,     actExportarDados,       actImportarDados,
-            actImportarDadosVeska, actImpCriticasInib,     actTransmitirDados};
+    return {actIncorporarDados, actCriarCopiaSeguranca, actRestaurarCopiaSeguranca,
+            actExportarDados,   actImportarDados,       actImportarDadosVeska,
+            actTransmitirDados};
 }
 
 std::vector<QAction*> AcoesPrincipal::depuracao() const {
