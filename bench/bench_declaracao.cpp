@@ -2,7 +2,7 @@
 // the raw work on the same file in the same run: pugixml parsing plus a walk of every node, and
 // pugixml building the same element tree and saving it.
 
-#include "DeclaracaoGrande.h"
+#include "ExemploGrande.h"
 
 #include "base/InteracaoUsuario.h"
 #include "declaration/ArquivoDeclaracao.h"
@@ -21,8 +21,7 @@ using namespace tavro;
 
 namespace {
 
-// The large declaration and its file.
-struct Contexto : DeclaracaoGrande {
+struct Contexto : ExemploGrande {
     QString arquivo;
     QByteArray bytes;
 

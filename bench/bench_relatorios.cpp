@@ -9,7 +9,7 @@
 // generated declaration of Goiânia with 20 institutions, every cell filled, on the shipped
 // metadata: the report is built from the folder, laid out and written, every iteration.
 
-#include "DeclaracaoGrande.h"
+#include "ExemploGrande.h"
 
 #include "model/Consolidacao.h"
 #include "reports/Composicao.h"
@@ -160,7 +160,7 @@ BENCHMARK(Base_QPdfWriterComOsMesmosTextos)->Unit(benchmark::kMillisecond);
 
 // The generated declaration, consolidated once: the menu entry consolidates before the report
 // (timed in bench_consolidacao), this measures the report itself.
-struct Declaracao20 : DeclaracaoGrande {
+struct Declaracao20 : ExemploGrande {
     TPasta* despesa = nullptr;
 
     Declaracao20() {

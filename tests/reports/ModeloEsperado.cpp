@@ -27,3 +27,28 @@ bool ConfereModelo(const char* nome, const QString& atual) {
 }
 
 }  // namespace tavro::teste
+
+namespace tavro::teste {
+
+QString ComparaModelo(const QString& nome, const QString& atual) {
+    const QByteArray bruto = nome.toUtf8();
+    const QString esperado = ModeloEsperado(bruto.constData());
+    if (atual != esperado) {
+        GuardaModeloAtual(bruto.constData(), atual);
+    }
+    return esperado;
+}
+
+QString TextosModelo(const ModeloPaginas& modelo) {
+    QString textos;
+    for (const PaginaRelatorio& pagina : modelo.paginas) {
+        for (const ItemPagina& item : pagina.itens) {
+            if (item.tipo == ItemPagina::Tipo::Texto) {
+                textos += item.texto + QLatin1Char('\n');
+            }
+        }
+    }
+    return textos;
+}
+
+}  // namespace tavro::teste

@@ -4,6 +4,8 @@
 // When a page model changes on purpose, the test writes the new one beside the build's test
 // program (<nome>.atual.txt): review it and copy it over tests/reports/esperado/<nome>.txt.
 
+#include "reports/ModeloPaginas.h"
+
 #include <QString>
 
 namespace tavro::teste {
@@ -14,5 +16,11 @@ QString ModeloEsperado(const char* nome);
 void GuardaModeloAtual(const char* nome, const QString& texto);
 // True when `atual` equals the stored model; otherwise keeps it as <nome>.atual.txt.
 bool ConfereModelo(const char* nome, const QString& atual);
+// The stored model, after keeping `atual` beside the program when it differs (for EXPECT_EQ,
+// which then prints both).
+QString ComparaModelo(const QString& nome, const QString& atual);
+
+// The texts of a model's pages, one item per line (for searches that ignore positions).
+QString TextosModelo(const ModeloPaginas& modelo);
 
 }  // namespace tavro::teste

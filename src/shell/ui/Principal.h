@@ -26,6 +26,7 @@
 #include "shell/principal/EstadoAcoes.h"
 #include "shell/principal/TextosPrincipal.h"
 #include "shell/ui/AcoesPrincipal.h"
+#include "verification/Critica.h"
 
 #include <QMainWindow>
 
@@ -33,6 +34,7 @@
 
 class QLabel;
 class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 
 namespace tavro {
@@ -52,6 +54,7 @@ class TfrmPastaPlanilha;
 class TfrmTelaItensArvore;
 class TNodo;
 class TPasta;
+class Verificacao;
 class VisaoArvore;
 
 class TfrmTavro : public QMainWindow {
@@ -116,6 +119,27 @@ public:
     bool AbreArquivo(const QString& caminho);
     // Saves with the status text and the final message of "Salvar dados".
     bool SalvaDados();
+    // "Verificar Dados": confirms what is being typed, runs the verification with the wait
+    // window, then shows the findings (MostraCriticas) or says that there are none. A cancelled
+    // run says nothing; a failure is reported and leaves the window usable.
+    void VerificarDados();
+    void VerificarDados(Verificacao& verificacao);
+    // The verification before a transmission (verification/VerificacaoTransmissao.h), with the
+    // critiques window for its findings: true when the transmission may go on.
+    bool VerificaParaTransmissao();
+    bool VerificaParaTransmissao(Verificacao& verificacao);
+    // The critiques window for a run's findings (nothing when no tab would be shown); a click on
+    // a finding's title closes it and goes to the finding's data.
+    void MostraCriticas(const Verificacao& verificacao);
+    // Selects the node of a finding and, by its kind, makes the folder cell current (a code the
+    // folder lacks leaves that coordinate as it was), focuses a control on its tab, or makes a
+    // grid cell current.
+    void vaiParaDado(const TDadoRelacionado& dado);
+    // The widget a finding names.
+    QWidget* controle(ControleCritica controle) const;
+    // "Importar arquivo de críticas inibidas".
+    void ImportarCriticasInibidas();
+
     // The state chooser's choice (COD_UF, 0 for none): loads its municipalities.
     void EscolheUF(int codigoUF);
     // The municipality chooser's choice (COD_MUNI): the questions, then the tree.
@@ -162,6 +186,8 @@ public:
     TfrmTelaItensArvore* frmItensArvore() const { return itensArvore_; }
     QWidget* semPlanilha() const { return semPlanilha_; }
     EnterComoTab& teclado() const { return *teclado_; }
+    // The tree on the left, the header strip and pages on the right.
+    QSplitter* divisor() const { return divisor_; }
     MenuRelatorios& menuRelatorios() const { return *menuRelatorios_; }
 
 Q_SIGNALS:
@@ -177,6 +203,9 @@ protected:
 
 private:
     void montaAreaCentral();
+    // Size, position and tree width: remembered in the settings file, or fitted to the screen.
+    void aplicaGeometriaInicial();
+    void guardaGeometria();
     // (Re)builds every page bound to the current declaration.
     void montaPaginasDeclaracao();
     void defineTextos();
@@ -202,6 +231,9 @@ private:
     // After a municipality was chosen or a file opened: the choosers locked, the first tabs,
     // nodes 0 and 1 expanded, node 0 selected, the revenue responsible's name focused.
     void prontaParaTrabalho();
+    // The municipality's inhibited critiques into the declaration (a package that cannot be
+    // read is reported, and nothing is inhibited).
+    void carregaCriticasInibidas();
     void travaSeletores();
     void limpaSeletores();
     EscolhaArquivo escolheArquivoPadrao(TfrmSelecaoAcao::Modo modo);
@@ -219,6 +251,7 @@ private:
     FonteDadosInstituicao* fonteInstituicoes_ = nullptr;
 
     QLabel* rotuloPeriodo_ = nullptr;
+    QSplitter* divisor_ = nullptr;
     ModeloArvore* modelo_ = nullptr;
     VisaoArvore* arvore_ = nullptr;
     QLabel* cabecalho_ = nullptr;
