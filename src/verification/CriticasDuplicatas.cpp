@@ -263,6 +263,9 @@ private:
     std::map<std::pair<int, Int128>, int> grandes_;
 };
 
+// How many rows ahead the cell texts are fetched.
+constexpr int Adiante = 4;
+
 struct Duplicata {
     int primeira;  // indexes into the spreadsheets
     int segunda;
@@ -380,49 +383,79 @@ private:
                  std::vector<std::optional<Duplicata>>& achadas) {
         const size_t nc = static_cast<size_t>(classes.size());
         achadas.assign(nc, std::nullopt);
-        size_t linhas = 0;
-        for (int i : especie) {
-            const int k = planilhas_[static_cast<size_t>(i)].chaves;
-            linhas += k < 0 ? 0 : nc * chaves_[static_cast<size_t>(k)].busca.size();
-        }
-        if (linhas == 0) {
-            return;
-        }
-        // Backwards, so that the table holds only spreadsheets after the one being looked at
-        // and, for each key, the earliest of them (the last one written). A key is the account
-        // and the column; a row goes in under two keys at most, and the table is sized for
-        // that so that it never fills (a probe for an absent key would then never end).
-        tabela_.prepara(2 * linhas);
-        const auto chave = [nc](int conta, size_t k) {
-            return conta * static_cast<int>(nc) + static_cast<int>(k);
-        };
+        // First the amounts of the kind's cells, read once in tree order into one buffer; the
+        // table is then sized by what will go into it. A table sized for every row would not
+        // stay in the cache, and a probe that misses the cache costs more than reading a cell.
         const QChar decimal = Convencoes().separadorDecimal;
-        std::vector<int> segundas(nc);
-        for (auto it = especie.rbegin(); it != especie.rend(); ++it) {
-            const PlanilhaDespesa& pl = planilhas_[static_cast<size_t>(*it)];
+        valores_.clear();
+        inicios_.assign(especie.size(), 0);
+        size_t entradas = 0;
+        for (size_t j = 0; j < especie.size(); ++j) {
+            const PlanilhaDespesa& pl = planilhas_[static_cast<size_t>(especie[j])];
+            inicios_[j] = valores_.size();
             if (pl.chaves < 0) {
                 continue;
             }
             const ChavesLinha& ch = chaves_[static_cast<size_t>(pl.chaves)];
             const std::vector<int>& colunas = colunas_[static_cast<size_t>(pl.chaves)];
+            valores_.resize(valores_.size() + ch.busca.size() * nc, 0);
+            Int128* v = valores_.data() + inicios_[j];
+            const int linhas = static_cast<int>(ch.busca.size());
+            for (int r = 0; r < linhas; ++r, v += nc) {
+                // Each text lies apart on the heap: ask for a few rows ahead while this one is
+                // read, so that the wait for memory overlaps the reading.
+                if (r + Adiante < linhas) {
+                    for (size_t k = 0; k < nc; ++k) {
+                        if (colunas[k] >= 0) {
+                            __builtin_prefetch(
+                                pl.pasta->celulaTexto(colunas[k], r + Adiante).constData());
+                        }
+                    }
+                }
+                const size_t rr = static_cast<size_t>(r);
+                if (ch.busca[rr] < 0 && ch.numero[rr] < 0 && ch.completo[rr] < 0) {
+                    continue;
+                }
+                const size_t chaves = (ch.numero[rr] >= 0 ? 1 : 0) + (ch.completo[rr] >= 0 ? 1 : 0);
+                for (size_t k = 0; k < nc; ++k) {
+                    if (colunas[k] >= 0) {
+                        v[k] = ValorExatoCelula(pl.pasta->celulaTexto(colunas[k], r), decimal)
+                                   .unidades();
+                        entradas += pl.comparavel && v[k] > 0 ? chaves : 0;
+                    }
+                }
+            }
+        }
+        if (entradas == 0) {
+            return;  // no spreadsheet can be the later one of a pair
+        }
+        // Backwards, so that the table holds only spreadsheets after the one being looked at
+        // and, for each key, the earliest of them (the last one written). A key is the account
+        // and the column. The table holds at most `entradas` keys and is sized so that it never
+        // fills (a probe for an absent key would then never end).
+        tabela_.prepara(entradas);
+        const auto chave = [nc](int conta, size_t k) {
+            return conta * static_cast<int>(nc) + static_cast<int>(k);
+        };
+        std::vector<int> segundas(nc);
+        for (size_t j = especie.size(); j-- > 0;) {
+            const int i = especie[j];
+            const PlanilhaDespesa& pl = planilhas_[static_cast<size_t>(i)];
+            if (pl.chaves < 0) {
+                continue;
+            }
+            const ChavesLinha& ch = chaves_[static_cast<size_t>(pl.chaves)];
+            const Int128* valores = valores_.data() + inicios_[j];
             // Looked up before the spreadsheet's own rows go in: a spreadsheet is no pair of
             // itself.
             segundas.assign(nc, -1);
-            valores_.assign(ch.busca.size() * nc, 0);
             for (size_t r = 0; r < ch.busca.size(); ++r) {
-                if (ch.busca[r] < 0 && ch.numero[r] < 0 && ch.completo[r] < 0) {
+                if (ch.busca[r] < 0) {
                     continue;
                 }
                 for (size_t k = 0; k < nc; ++k) {
-                    if (colunas[k] < 0) {
-                        continue;
-                    }
-                    const Int128 v =
-                        ValorExatoCelula(pl.pasta->celulaTexto(colunas[k], static_cast<int>(r)),
-                                         decimal)
-                            .unidades();
-                    valores_[r * nc + k] = v;
-                    if (ch.busca[r] < 0 || v <= 0) {
+                    const Int128 v = valores[r * nc + k];
+                    if (v <= 0) {
                         continue;
                     }
                     const int s = tabela_.procura(chave(ch.busca[r], k), v);
@@ -434,22 +467,22 @@ private:
             if (pl.comparavel) {
                 for (size_t r = 0; r < ch.busca.size(); ++r) {
                     for (size_t k = 0; k < nc; ++k) {
-                        const Int128 v = valores_[r * nc + k];
+                        const Int128 v = valores[r * nc + k];
                         if (v <= 0) {
                             continue;
                         }
                         if (ch.numero[r] >= 0) {
-                            tabela_.grava(chave(ch.numero[r], k), v, *it);
+                            tabela_.grava(chave(ch.numero[r], k), v, i);
                         }
                         if (ch.completo[r] >= 0) {
-                            tabela_.grava(chave(ch.completo[r], k), v, *it);
+                            tabela_.grava(chave(ch.completo[r], k), v, i);
                         }
                     }
                 }
             }
             for (size_t k = 0; k < nc; ++k) {
                 if (segundas[k] >= 0) {
-                    achadas[k] = Duplicata{*it, segundas[k]};
+                    achadas[k] = Duplicata{i, segundas[k]};
                 }
             }
         }
@@ -494,7 +527,9 @@ private:
     QHash<QString, int> completos_;
     int contas_ = 0;
     TabelaValores tabela_;
+    // The amounts of one kind's cells, per spreadsheet from inicios_[j], rows by columns.
     std::vector<Int128> valores_;
+    std::vector<size_t> inicios_;
 };
 
 QString MensagemDuplicidadeDespesa(const IndiceArvore& ix, const PlanilhaDespesa& f,

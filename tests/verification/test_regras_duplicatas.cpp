@@ -283,3 +283,62 @@ TEST(Duplicatas, DespesasIguaisEmDuasPlanilhas) {
         }
     }
 }
+
+// Many copies of one spreadsheet, each with amounts of its own: the pair found is the earliest
+// first spreadsheet with a match anywhere after it, whatever lies between.
+TEST(Duplicatas, EntreMuitasInstituicoesOPrimeiroPar) {
+    constexpr int instituicoes = 12;
+    CenarioRegras c(instituicoes);
+    for (int i = 0; i < instituicoes; ++i) {
+        const QString proprio = QString::number(1000 + i) + QStringLiteral(",00");
+        c.digita(c.planilha(104, i), "33190110000", "DL", proprio);
+        c.digita(c.planilha(104, i), "33390300000", "DL", proprio);
+    }
+    // Fundação 3 and 11 share a personnel amount; Fundação 5 and 7, a later one, share material.
+    c.digita(c.planilha(104, 10), "33190110000", "DL", QStringLiteral("1002,00"));
+    c.digita(c.planilha(104, 6), "33390300000", "DL", QStringLiteral("1004,00"));
+    // The direct administration's allocation is found again in the last institution.
+    c.digita(c.planilha(5), "33190110000", "DA", QStringLiteral("77,00"));
+    c.digita(c.planilha(104, instituicoes - 1), "33190110000", "DA", QStringLiteral("77,00"));
+    c.executa(Duplicatas);
+
+    const TCritica& dl = c.critica(415);
+    EXPECT_EQ(dl.status(), stPendente);
+    EXPECT_EQ(dl.mensagem(),
+              QStringLiteral("O valor gasto com MDE declarado no item 3.31.90.11.00.00 da "
+                             "subfunção de despesa Ensino Fundamental Regular de 361 - Ensino "
+                             "Fundamental da entidade Fundação 3 está idêntico ao da Ensino "
+                             "Fundamental Regular de 361 - Ensino Fundamental da entidade "
+                             "Fundação 11. Verifique os valores informados e em caso de dúvida "
+                             "entre em contato com o TAVRO."));
+    EXPECT_EQ(dl.dadoRelacionado().nodo, &c.planilha(104, 2));
+    const TCritica& da = c.critica(413);
+    EXPECT_EQ(da.status(), stPendente);
+    EXPECT_EQ(da.dadoRelacionado().nodo, &c.planilha(5));
+    EXPECT_TRUE(da.mensagem().contains(QStringLiteral("da entidade Fundação 12. Verifique")))
+        << qPrintable(da.mensagem());
+    EXPECT_EQ(c.critica(414).status(), stOK);
+}
+
+// The columns of the rules left on are searched together: switching some rules off must not
+// shift another rule onto a neighbour's column.
+TEST(Duplicatas, RegrasInibidasNaoDeslocamAsColunas) {
+    CenarioRegras c(1);
+    c.d().defineCriticasInibidas({QStringLiteral("413"), QStringLiteral("415")});
+    Digita(c, {{5, 0, "33190110000", "DA", "10,00"},
+               {104, 0, "33190110000", "DA", "10,00"},
+               {5, 0, "33190110000", "DE", "20,00"},
+               {104, 0, "33190110000", "DE", "20,00"},
+               {5, 0, "33190110000", "DL", "30,00"},
+               {104, 0, "33190110000", "DL", "30,00"},
+               {5, 0, "33190110000", "DO", "40,00"},
+               {104, 0, "33190110000", "DO", "40,00"}});
+    c.executa(Duplicatas);
+    const std::pair<int, StatusCritica> esperados[] = {
+        {413, stInibida}, {414, stPendente}, {415, stInibida}, {420, stOK}, {425, stPendente}};
+    for (const auto& [numero, status] : esperados) {
+        EXPECT_EQ(c.critica(numero).status(), status) << numero;
+    }
+    EXPECT_EQ(c.critica(414).dadoRelacionado().codigoColuna, QStringLiteral("DE"));
+    EXPECT_EQ(c.critica(425).dadoRelacionado().codigoColuna, QStringLiteral("DO"));
+}
