@@ -375,3 +375,39 @@ TEST_F(VerificacaoJanela, PacoteDeInibidasDanificadoEhInformadoNaEscolhaDoMunici
     EXPECT_TRUE(declaracao().criticasInibidas().isEmpty());
     EXPECT_EQ(janela->posicaoSelecionada(), 0) << "the declaration is ready for work";
 }
+
+// The rules themselves, through the window's own action: a new declaration has no answer on the
+// limits page and no supplementary table filled; the titles of those critiques lead to the
+// limits choice and to the folder that holds the tables.
+TEST_F(VerificacaoJanela, AchadosDasRegrasLevamAoSeuDado) {
+    novaDeclaracaoAnapolis();
+    struct Caso {
+        int grupo;
+        int numero;
+    };
+    for (const Caso caso : {Caso{7, 820}, Caso{5, 750}}) {
+        janela->trvArvore()->selecionaPosicao(0);
+        const TNodo* esperado = nullptr;
+        QuandoModal<TfrmCriticas> clique([&](TfrmCriticas* criticas) {
+            for (TfrmTelaCritica* tela : criticas->telas(caso.grupo)) {
+                if (tela->critica().numero() == caso.numero) {
+                    esperado = tela->critica().dadoRelacionado().nodo;
+                    QTest::mouseClick(tela->lblTitulo, Qt::LeftButton);
+                    return;
+                }
+            }
+            criticas->reject();
+        });
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(Confira, Resposta::Sim);
+        janela->acoes().actVerificarDados->trigger();
+        ASSERT_NE(esperado, nullptr) << caso.numero << " was not shown";
+        EXPECT_EQ(janela->posicaoSelecionada(), declaracao().arvore().posicao(esperado))
+            << caso.numero;
+        if (caso.numero == 820) {
+            EXPECT_EQ(janela->posicaoSelecionada(), PosLimites);
+            // The window's own focus: offscreen, no window is active once the modal one closed.
+            EXPECT_EQ(janela->focusWidget(), janela->paginaLimites()->rbIgual());
+        }
+    }
+}
