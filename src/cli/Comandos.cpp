@@ -2,8 +2,8 @@
 #include "cli/ComandosDeclaracao.h"
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
-#include "cli/ComandosTransmissao.h"
 #include "cli/ComandosRelatorio.h"
+#include "cli/ComandosTransmissao.h"
 #include "cli/ComandosVerificacao.h"
 
 namespace tavro::cli {
@@ -40,7 +40,9 @@ const std::vector<Comando>& Comandos() {
         {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
          1, 1, ExecutaChecksum},
         {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
-         "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
+         "verifica e transmite a declaração ao TAVRO (o proxy vem do Proxy.ini; saída 3 com "
+         "pendências ou avisos não aceitos)",
+         1, 8, ExecutaTransmitir},
         {"relatorio", "--lista | NOME ARQUIVO (--pdf SAIDA.pdf | --texto)",
          "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 4,
          ExecutaRelatorio},

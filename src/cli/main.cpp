@@ -34,7 +34,7 @@ void Ajuda(QTextStream& s) {
         }
     }
     s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou; 3 a verificação "
-         "encontrou pendências.\n";
+         "encontrou pendências (ou, ao transmitir, avisos não aceitos).\n";
 }
 
 }  // namespace

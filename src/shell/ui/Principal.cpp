@@ -19,6 +19,7 @@
 #include "model/ui/PastaInfComp.h"
 #include "model/ui/PastaPlanilha.h"
 #include "model/ui/TelaItensArvore.h"
+#include "reports/ui/ExibeRelatorio.h"
 #include "shell/principal/DadosTeste.h"
 #include "shell/ui/AberturaExterna.h"
 #include "shell/ui/EnterComoTab.h"
@@ -91,6 +92,9 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     ganchos_.mostraIndicadores = [this] { mostraIndicadoresDepuracao(); };
     ganchos_.abreDocumento = AbreComProgramaPadrao;
     ganchos_.iniciaPrograma = IniciaProgramaDestacado;
+    // The critiques report stands in for the critiques window until that window is wired.
+    ganchos_.mostraCriticas = [this](Verificacao& v) { ExibeRelatorioCriticas(v, this); };
+    servico_ = Servico();
 
     acoes_ = CriaAcoes(this);
     MontaMenus(*this, acoes_);
@@ -311,6 +315,7 @@ void TfrmTavro::conectaAcoes() {
     connect(a.actManualInstrucoes, &QAction::triggered, this, [this] {
         AbreManual(ambiente_.pastaPrograma, declaracao().ano(), ganchos_.abreDocumento);
     });
+    connect(a.actTransmitirDados, &QAction::triggered, this, &TfrmTavro::TransmitirDados);
     connect(a.actSobre, &QAction::triggered, this, &TfrmTavro::mostraSobre);
     connect(a.actSair, &QAction::triggered, this, &QWidget::close);
     connect(a.actAtualizaTavro, &QAction::triggered, this, [this] {

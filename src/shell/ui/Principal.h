@@ -12,11 +12,12 @@
 //
 // The declaration flows of the window (opening screen, new declaration with the state and
 // municipality choosers, open, save) are in PrincipalDeclaracao.cpp and installed as the
-// default hooks; tests and later features may replace any hook. Work of other features
-// (spreadsheet frame, calculated values) connects to the actions (acoes()), to the signals
-// below, and fills the remaining hooks.
+// default hooks, the transmission in PrincipalTransmissao.cpp; tests and later features may
+// replace any hook. Work of other features (spreadsheet frame, calculated values) connects to
+// the actions (acoes()), to the signals below, and fills the remaining hooks.
 
 #include "base/Ambiente.h"
+#include "base/Servico.h"
 #include "declaration/Declaracao.h"
 #include "declaration/SessaoDeclaracao.h"
 #include "declaration/ui/SelecaoAcao.h"
@@ -52,6 +53,7 @@ class TfrmPastaPlanilha;
 class TfrmTelaItensArvore;
 class TNodo;
 class TPasta;
+class Verificacao;
 class VisaoArvore;
 
 class TfrmTavro : public QMainWindow {
@@ -78,6 +80,10 @@ public:
         // The desktop: opening the manual and starting the updater (replaced in tests).
         AbreDocumento abreDocumento;
         IniciaPrograma iniciaPrograma;
+        // Shows the findings of a verification run that stops a transmission.
+        std::function<void(Verificacao&)> mostraCriticas;
+        // Before each verification run of a transmission (tests replace rule groups here).
+        std::function<void(Verificacao&)> preparaVerificacao;
     };
 
     TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget* parent = nullptr);
@@ -116,6 +122,12 @@ public:
     bool AbreArquivo(const QString& caminho);
     // Saves with the status text and the final message of "Salvar dados".
     bool SalvaDados();
+    // "Transmitir dados - TAVRO-Net": the transmission flow (shell/principal/TransmissaoDados.h)
+    // with the wizard as its face; failures are shown in an error box.
+    void TransmitirDados();
+    // The service's deployment values the transmission uses (tavro.ini unless set).
+    void defineServico(const ConfiguracaoServico& servico) { servico_ = servico; }
+    const ConfiguracaoServico& servico() const { return servico_; }
     // The state chooser's choice (COD_UF, 0 for none): loads its municipalities.
     void EscolheUF(int codigoUF);
     // The municipality chooser's choice (COD_MUNI): the questions, then the tree.
@@ -217,6 +229,7 @@ private:
     QString tituloAplicacao_;
     bool dicasLigadas_ = true;
     FonteDadosInstituicao* fonteInstituicoes_ = nullptr;
+    ConfiguracaoServico servico_;
 
     QLabel* rotuloPeriodo_ = nullptr;
     ModeloArvore* modelo_ = nullptr;

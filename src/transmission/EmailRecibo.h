@@ -1,0 +1,16 @@
+#pragma once
+// The receipt e-mail of the last successful transmission of each municipality, kept in the
+// program's settings file (section [Transmissao], key "EmailRecibo" + municipality code) so that
+// the wizard proposes it instead of having it retyped. The declaration file never keeps it.
+
+#include <QString>
+
+namespace tavro {
+
+// "" when none was kept.
+QString EmailReciboGuardado(const QString& arquivoIni, int codigoMunicipio);
+// Keeps `email` for the municipality. A settings file that cannot be written is logged and
+// otherwise ignored: the transmission it follows has succeeded. Returns whether it was kept.
+bool GuardaEmailRecibo(const QString& arquivoIni, int codigoMunicipio, const QString& email);
+
+}  // namespace tavro
