@@ -2,17 +2,15 @@
 // the raw work on the same file in the same run: pugixml parsing plus a walk of every node, and
 // pugixml building the same element tree and saving it.
 
-#include "base/Ambiente.h"
+#include "ExemploGrande.h"
+
 #include "base/InteracaoUsuario.h"
 #include "declaration/ArquivoDeclaracao.h"
-#include "declaration/ExemploDeclaracao.h"
 #include "declaration/FluxoDeclaracao.h"
-#include "shell/inicio/CarregaMetadados.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -23,26 +21,11 @@ using namespace tavro;
 
 namespace {
 
-struct Contexto {
-    Ambiente ambiente;
-    Metadados metadados;
-    QTemporaryDir tmp;
+struct Contexto : ExemploGrande {
     QString arquivo;
     QByteArray bytes;
-    std::unique_ptr<Declaracao> declaracao;
 
     Contexto() {
-        ambiente.pastaMetadados = QStringLiteral(TAVRO_PASTA_METADADOS "/");
-        ambiente.pastaTrabalho = tmp.path() + QStringLiteral("/w/");
-        ambiente.pastaArquivos = tmp.path() + QStringLiteral("/");
-        QDir().mkpath(ambiente.pastaTrabalho);
-        CarregaMetadados(ambiente, metadados);
-        declaracao = std::make_unique<Declaracao>(metadados);
-        ParametrosExemplo p;
-        p.codigoMunicipio = 520870;
-        p.instituicoes = 20;
-        p.preencher = true;
-        CriaExemplo(*declaracao, p);
         arquivo = tmp.path() + QStringLiteral("/M520870.xml");
         GravaDeclaracao(*declaracao, arquivo);
         QFile f(arquivo);

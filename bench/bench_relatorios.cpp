@@ -1,16 +1,23 @@
 // Reports rendered to PDF, beside a raw baseline in the same run: a QPdfWriter with a QPainter
-// drawing the same texts at the same positions, with the same fonts, directly (what any report
-// must at least do). Also what opening the preview costs before page 1 shows: laying out until
-// the first page is final, and drawing it at 100 %.
+// drawing the same texts (and, for a ruled table, the same lines, frames and tree-line circles)
+// at the same positions, with the same fonts, directly (what any report must at least do). Also
+// what opening the preview costs before page 1 shows: laying out until the first page is final,
+// and drawing it at 100 %.
 //
 // The critiques report runs over a verification-sized set of records: eight groups, 72 rules,
-// 40 of them with a finding and its message.
+// 40 of them with a finding and its message. The consolidated expense spreadsheet is that of a
+// generated declaration of Goiânia with 20 institutions, every cell filled, on the shipped
+// metadata: the report is built from the folder, laid out and written, every iteration.
 
+#include "ExemploGrande.h"
+
+#include "model/Consolidacao.h"
 #include "reports/Composicao.h"
 #include "reports/Desenho.h"
 #include "reports/Fontes.h"
 #include "reports/Pdf.h"
 #include "reports/RelCriticas.h"
+#include "reports/RelPlanilha.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -66,26 +73,37 @@ void RelatorioCriticasPdf(benchmark::State& state) {
 }
 BENCHMARK(RelatorioCriticasPdf)->Unit(benchmark::kMillisecond);
 
-// The texts of the report's pages, where our renderer puts them.
-struct TextoPosto {
+// What a raw baseline draws of a report's pages: the primitives where our renderer puts them
+// (millimetres; texts at their baseline).
+struct Primitiva {
     int pagina;
-    QPointF posicao;  // mm, baseline
+    ItemPagina::Tipo tipo;
+    QRectF caixa;  // Linha: from the top-left corner to the bottom-right one
     Fonte fonte;
     QString texto;
 };
 
-void Base_QPdfWriterComOsMesmosTextos(benchmark::State& state) {
-    const ModeloPaginas modelo = RelatorioCriticas(Entrada())->executa();
-    std::vector<TextoPosto> textos;
+std::vector<Primitiva> Primitivas(const ModeloPaginas& modelo, bool soTextos) {
+    std::vector<Primitiva> primitivas;
     for (const PaginaRelatorio& p : modelo.paginas) {
         for (const ItemPagina& i : p.itens) {
-            if (i.tipo == ItemPagina::Tipo::Texto) {
-                textos.push_back({p.numero - 1,
-                                  QPointF(i.x / 10.0, i.y / 10.0 + AscendenteMm(i.fonte)), i.fonte,
-                                  i.texto});
+            if (soTextos && i.tipo != ItemPagina::Tipo::Texto) {
+                continue;
             }
+            const double y =
+                i.y / 10.0 + (i.tipo == ItemPagina::Tipo::Texto ? AscendenteMm(i.fonte) : 0);
+            primitivas.push_back({p.numero - 1, i.tipo,
+                                  QRectF(i.x / 10.0, y, i.largura / 10.0, i.altura / 10.0), i.fonte,
+                                  i.texto});
         }
     }
+    return primitivas;
+}
+
+// Draws the primitives straight onto a QPdfWriter: texts, lines, rectangles, and every picture
+// as a small ellipse (the tree-line circles).
+void DesenhaCru(benchmark::State& state, const ModeloPaginas& modelo, bool soTextos) {
+    const std::vector<Primitiva> primitivas = Primitivas(modelo, soTextos);
     const int paginas = static_cast<int>(modelo.paginas.size());
     size_t bytes = 0;
     for (auto _ : state) {
@@ -93,19 +111,36 @@ void Base_QPdfWriterComOsMesmosTextos(benchmark::State& state) {
         QBuffer buffer(&saida);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter escritor(&buffer);
-        escritor.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                           modelo.orientacao == Orientacao::Paisagem
+                                               ? QPageLayout::Landscape
+                                               : QPageLayout::Portrait,
+                                           QMarginsF(0, 0, 0, 0)));
         escritor.setResolution(1200);
         QPainter painter(&escritor);
         const double pxMm = 1200 / 25.4;
+        const QTransform mm = QTransform::fromScale(pxMm, pxMm);
         int pagina = 0;
-        for (const TextoPosto& t : textos) {
-            while (pagina < t.pagina) {
+        for (const Primitiva& p : primitivas) {
+            while (pagina < p.pagina) {
                 escritor.newPage();
                 ++pagina;
             }
-            painter.setFont(FonteQt(t.fonte));
-            painter.drawText(t.posicao * pxMm, t.texto);
+            switch (p.tipo) {
+                case ItemPagina::Tipo::Texto:
+                    painter.setFont(FonteQt(p.fonte));
+                    painter.drawText(p.caixa.topLeft() * pxMm, p.texto);
+                    break;
+                case ItemPagina::Tipo::Linha:
+                    painter.drawLine(mm.map(QLineF(p.caixa.topLeft(), p.caixa.bottomRight())));
+                    break;
+                case ItemPagina::Tipo::Retangulo:
+                    painter.drawRect(mm.mapRect(p.caixa));
+                    break;
+                case ItemPagina::Tipo::Imagem:
+                    painter.drawEllipse(mm.mapRect(p.caixa));
+                    break;
+            }
         }
         while (pagina + 1 < paginas) {
             escritor.newPage();
@@ -115,8 +150,50 @@ void Base_QPdfWriterComOsMesmosTextos(benchmark::State& state) {
         bytes = static_cast<size_t>(saida.size());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["paginas"] = paginas;
+}
+
+void Base_QPdfWriterComOsMesmosTextos(benchmark::State& state) {
+    DesenhaCru(state, RelatorioCriticas(Entrada())->executa(), true);
 }
 BENCHMARK(Base_QPdfWriterComOsMesmosTextos)->Unit(benchmark::kMillisecond);
+
+// The generated declaration, consolidated once: the menu entry consolidates before the report
+// (timed in bench_consolidacao), this measures the report itself.
+struct Declaracao20 : ExemploGrande {
+    TPasta* despesa = nullptr;
+
+    Declaracao20() {
+        Consolida(declaracao->arvore());
+        despesa = LocalizaPastasConsolidadas(declaracao->arvore()).despesa;
+    }
+
+    std::unique_ptr<RelPlanilha> relatorio() const {
+        return std::make_unique<RelPlanilha>(
+            *despesa,
+            CabecalhoPlanilha{QStringLiteral("Goiás"), QStringLiteral("Goiânia"), 2006, QString()});
+    }
+};
+
+const Declaracao20& Goiania20() {
+    static const Declaracao20 d;
+    return d;
+}
+
+void QuadroConsolidadoDespesasPdf(benchmark::State& state) {
+    const Declaracao20& d = Goiania20();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = static_cast<size_t>(PdfEmMemoria(d.relatorio()->executa()).size());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(QuadroConsolidadoDespesasPdf)->Unit(benchmark::kMillisecond);
+
+void Base_QPdfWriterQuadroConsolidado(benchmark::State& state) {
+    DesenhaCru(state, Goiania20().relatorio()->executa(), false);
+}
+BENCHMARK(Base_QPdfWriterQuadroConsolidado)->Unit(benchmark::kMillisecond);
 
 // The preview opening: layout until page 1 is final, then page 1 drawn at 100 %.
 void PreviewPrimeiraPagina(benchmark::State& state) {

@@ -113,12 +113,12 @@ DecimalExato SelecaoArvore::celulas(const TPasta* pasta, const QString& codigo,
     return soma;
 }
 
-DecimalExato SelecaoArvore::total(const TPasta* pasta, const QString& classe) {
+DecimalExato SelecaoArvore::acumulador(const TPasta* pasta, int codigo, const QString& classe) {
     if (!pasta) {
         return {};
     }
     const int c = pasta->colunas().localizaPorClasse(classe);
-    const int k = pasta->acumuladores().localizaPorCodigo(4);
+    const int k = pasta->acumuladores().localizaPorCodigo(codigo);
     if (c < 0 || k < 0) {
         return {};
     }

@@ -55,9 +55,13 @@ public:
     static DecimalExato celula(const TPasta* pasta, const QString& codigo, const QString& classe);
     // Every row of `codigo`, column of class `classe`.
     static DecimalExato celulas(const TPasta* pasta, const QString& codigo, const QString& classe);
-    // Rule T: the accumulator with COD_ACUM 4 (the last one carrying the code) in the column of
+    // The accumulator with COD_ACUM `codigo` (the last one carrying the code) in the column of
     // class `classe`.
-    static DecimalExato total(const TPasta* pasta, const QString& classe);
+    static DecimalExato acumulador(const TPasta* pasta, int codigo, const QString& classe);
+    // Rule T: accumulator 4, the folder's total.
+    static DecimalExato total(const TPasta* pasta, const QString& classe) {
+        return acumulador(pasta, 4, classe);
+    }
 
     // A cell of supplementary table `tabela` of a kind "I" folder (rule 8 reads these).
     DecimalExato informacao(const TPasta* pasta, int tabela, int coluna, int linha) const;

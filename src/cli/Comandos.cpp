@@ -37,15 +37,17 @@ const std::vector<Comando>& Comandos() {
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},
+        {"relatorio",
+         "--lista | NOME ARQUIVO [--pasta COD_PAST [--instituicao CODIGO]] "
+         "(--pdf SAIDA.pdf | --texto)",
+         "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 8,
+         ExecutaRelatorio},
         {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
          1, 1, ExecutaChecksum},
         {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
          "verifica e transmite a declaração ao TAVRO (o proxy vem do Proxy.ini; saída 3 com "
          "pendências ou avisos não aceitos)",
          1, 8, ExecutaTransmitir},
-        {"relatorio", "--lista | NOME ARQUIVO (--pdf SAIDA.pdf | --texto)",
-         "lista os relatórios; gera o relatório da declaração em PDF ou como texto", 1, 4,
-         ExecutaRelatorio},
     };
     return comandos;
 }

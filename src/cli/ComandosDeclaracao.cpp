@@ -6,6 +6,7 @@
 #include "cli/SessaoCli.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/ExemploDeclaracao.h"
+#include "declaration/FluxoDeclaracao.h"
 #include "declaration/FonteCalculoDeclaracao.h"
 
 #include <QFileInfo>
@@ -31,7 +32,14 @@ int ExecutaConverter(const QStringList& args, Contexto& ctx) {
     if (!declaracao) {
         return SaidaFalha;
     }
+    // As the program's save does: a file of another version is kept before it is replaced.
+    const CopiaVersaoAnterior copia =
+        GuardaVersaoAnterior(saida, declaracao->gerais().codigoMunicipio);
     GravaDeclaracao(*declaracao, saida);
+    if (!copia.caminho.isEmpty()) {
+        ctx.erros << "O arquivo anterior, da versão " << copia.versao << ", foi guardado em \""
+                  << copia.caminho << "\".\n";
+    }
     ctx.saida << saida << '\n';
     return SaidaSucesso;
 }

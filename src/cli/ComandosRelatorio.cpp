@@ -15,7 +15,54 @@ namespace {
 
 constexpr const char* Uso =
     "Uso: tavro-cli relatorio --lista\n"
-    "     tavro-cli relatorio NOME ARQUIVO (--pdf SAIDA.pdf | --texto)\n";
+    "     tavro-cli relatorio NOME ARQUIVO (--pdf SAIDA.pdf | --texto)\n"
+    "     tavro-cli relatorio planilha ARQUIVO --pasta COD_PAST [--instituicao CODIGO]\n"
+    "                         (--pdf SAIDA.pdf | --texto)\n";
+
+// What follows NOME ARQUIVO.
+struct Opcoes {
+    QString pdf;  // empty: --texto
+    int pasta = -1;
+    int instituicao = -1;
+};
+
+// A whole number >= 0 for an option; -1 when the text is not one.
+int Codigo(const QString& texto) {
+    bool ok = false;
+    const int n = texto.toInt(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+// False on anything but one output choice and, at most once each, the folder options.
+bool LeOpcoes(const QStringList& args, Opcoes& opcoes) {
+    bool texto = false;
+    bool temPasta = false;
+    bool temInstituicao = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        const bool temValor = i + 1 < args.size();
+        if (a == QLatin1String("--texto") && !texto && opcoes.pdf.isEmpty()) {
+            texto = true;
+        } else if (a == QLatin1String("--pdf") && temValor && !texto && opcoes.pdf.isEmpty()) {
+            opcoes.pdf = args.at(++i);
+        } else if (a == QLatin1String("--pasta") && temValor && !temPasta) {
+            temPasta = true;
+            opcoes.pasta = Codigo(args.at(++i));
+            if (opcoes.pasta < 0) {
+                return false;
+            }
+        } else if (a == QLatin1String("--instituicao") && temValor && !temInstituicao) {
+            temInstituicao = true;
+            opcoes.instituicao = Codigo(args.at(++i));
+            if (opcoes.instituicao < 0) {
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return (texto || !opcoes.pdf.isEmpty()) && (temPasta || !temInstituicao);
+}
 
 int Lista(Contexto& ctx) {
     for (const DefinicaoRelatorio* d : RelatoriosRegistrados()) {
@@ -30,9 +77,8 @@ int ExecutaRelatorio(const QStringList& args, Contexto& ctx) {
     if (args.size() == 1 && args.at(0) == QLatin1String("--lista")) {
         return Lista(ctx);
     }
-    const bool pdf = args.size() == 4 && args.at(2) == QLatin1String("--pdf");
-    const bool texto = args.size() == 3 && args.at(2) == QLatin1String("--texto");
-    if (!pdf && !texto) {
+    Opcoes opcoes;
+    if (args.size() < 3 || !LeOpcoes(args.mid(2), opcoes)) {
         ctx.erros << Uso;
         return SaidaUsoIncorreto;
     }
@@ -51,6 +97,8 @@ int ExecutaRelatorio(const QStringList& args, Contexto& ctx) {
     // The declaration as the program has it open, with the municipality's inhibited critiques.
     CarregaCriticasInibidas(*declaracao, sessao.ambiente);
     ContextoRelatorio contexto{*declaracao};
+    contexto.codigoPasta = opcoes.pasta;
+    contexto.codigoInstituicao = opcoes.instituicao;
     // A question a report asks while it is built (the verification's totals confirmation) is
     // answered Yes; its text goes to standard error.
     InteracaoConsole sim(InteracaoConsole::Politica::SempreSim);
@@ -70,8 +118,8 @@ int ExecutaRelatorio(const QStringList& args, Contexto& ctx) {
         return SaidaFalha;
     }
     const ModeloPaginas paginas = relatorio->executa();
-    if (pdf) {
-        const QString saida = QFileInfo(args.at(3)).absoluteFilePath();
+    if (!opcoes.pdf.isEmpty()) {
+        const QString saida = QFileInfo(opcoes.pdf).absoluteFilePath();
         GravaPdf(paginas, saida);
         ctx.saida << saida << '\n';
     } else {

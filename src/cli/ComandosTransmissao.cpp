@@ -7,6 +7,7 @@
 #include "transmission/Checksum.h"
 #include "transmission/ConfiguracaoProxy.h"
 #include "transmission/TavroNet.h"
+#include "verification/CriticasInibidas.h"
 #include "verification/VerificacaoTransmissao.h"
 
 #include <QFile>
@@ -176,6 +177,7 @@ int ExecutaTransmitir(const QStringList& args, Contexto& ctx) {
     if (!declaracao) {
         return SaidaFalha;
     }
+    CarregaCriticasInibidas(*declaracao, sessao.ambiente);
     return TransmiteDeclaracao(*declaracao, sessao.ambiente, Servico(), o, ctx);
 }
 

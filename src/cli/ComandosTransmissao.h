@@ -26,17 +26,17 @@ struct OpcoesTransmitir {
 };
 
 // transmitir ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]: opens the
-// declaration and runs the window's transmission (TransmiteDeclaracao).
+// declaration with the program folder's inhibited critiques, as the window does, and runs the
+// window's transmission (TransmiteDeclaracao).
 int ExecutaTransmitir(const QStringList& argumentos, Contexto& contexto);
 
-// The transmission flow of "Transmitir dados" on an open declaration: the inhibited critiques
-// and the verification with Yes to the totals confirmation and, only with --aceitar-avisos, to
-// the warnings question; then the transmission file next to the declaration, the proxy of
-// Proxy.ini and the two requests to URL or the configured endpoint, printing "Protocolo: N".
-// Exit 0 when transmitted; 3 when the verification stops it (its lines printed as verificar
-// prints them); 2 for any failure (a refusal printed as the service's text and "(Código: N)";
-// a declaration of another version must be converted first); other failures raise.
-// `preparaVerificacao` lets a test replace rule groups.
+// The transmission flow of "Transmitir dados" on an open declaration: the verification with Yes to
+// the totals confirmation and, only with --aceitar-avisos, to the warnings question; then the
+// transmission file next to the declaration, the proxy of Proxy.ini and the two requests to URL or
+// the configured endpoint, printing "Protocolo: N". Exit 0 when transmitted; 3 when the
+// verification stops it (its lines printed as verificar prints them); 2 for any failure (a refusal
+// printed as the service's text and "(Código: N)"; a declaration of another version must be
+// converted first); other failures raise. `preparaVerificacao` lets a test replace rule groups.
 int TransmiteDeclaracao(Declaracao& declaracao, const Ambiente& ambiente,
                         const ConfiguracaoServico& servico, const OpcoesTransmitir& opcoes,
                         Contexto& contexto,

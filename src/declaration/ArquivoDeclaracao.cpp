@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <pugixml.hpp>
@@ -152,7 +153,7 @@ private:
                 break;
         }
         if (const TPasta* p = n.comoPasta()) {
-            if (p->tipoPasta() == QLatin1String("E")) {
+            if (TipoDigitado(p->tipoPasta())) {
                 pugi::xml_node e = escreveCabecalhoPasta(*p, pos, pai);
                 escreveValores(*p, e.append_child("Valores_Planilha"));
                 return e;
@@ -172,13 +173,7 @@ private:
         Texto(e, "Cod_Exib", p.codigoExibicao());
         Texto(e, "Idn_Dire_Indi", p.diretaIndireta());
         if (p.diretaIndireta() == QLatin1String("I")) {
-            const TNodo* inst = nullptr;
-            for (int q = pos - 1; q >= 0; --q) {
-                if (arvore_.nodo(q)->tipo() == NodoInstituicao) {
-                    inst = arvore_.nodo(q);
-                    break;
-                }
-            }
+            const TNodo* inst = InstituicaoAcima(arvore_, pos);
             Texto(e, "Cod_Inst", QString::number(inst ? CodigoInstituicao(*inst) : 0));
             Texto(e, "Nom_Inst", inst ? inst->rotulo() : QString());
         }
@@ -230,6 +225,25 @@ QByteArray DocumentoDeclaracao(const Declaracao& declaracao) {
 }
 
 void GravaDeclaracao(const Declaracao& declaracao, const QString& arquivo) {
+    const int codigo = declaracao.gerais().codigoMunicipio;
+    if (QFileInfo::exists(arquivo)) {
+        // A declaration of another municipality is never replaced. A file that cannot be read
+        // as a declaration tells nothing about its municipality and is replaced as before.
+        int outro = codigo;
+        try {
+            outro = LeConfiguracaoArquivo(arquivo).codigoMunicipio;
+        } catch (const Excecao&) {
+        }
+        if (outro != codigo) {
+            throw Excecao(
+                QStringLiteral("O arquivo \"%1\" contém a declaração de outro município (código "
+                               "%2) e não foi substituído pela declaração do município %3. Mova "
+                               "ou renomeie esse arquivo e salve novamente.")
+                    .arg(arquivo)
+                    .arg(outro)
+                    .arg(codigo));
+        }
+    }
     const QByteArray bytes = DocumentoDeclaracao(declaracao);
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {

@@ -10,6 +10,7 @@
 // Writing replaces the whole file atomically: a failed save leaves the previous file as it was.
 
 #include "declaration/Declaracao.h"
+#include "model/OcorrenciasLeitura.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,7 +49,8 @@ struct SelecaoLeitura {
 // The document as bytes (UTF-8).
 QByteArray DocumentoDeclaracao(const Declaracao& declaracao);
 // Writes the document to `arquivo` atomically. Raises Excecao with a Portuguese message when
-// the file cannot be written; the previous file is then untouched.
+// the file cannot be written, or when it holds the declaration of another municipality; the
+// previous file is then untouched.
 void GravaDeclaracao(const Declaracao& declaracao, const QString& arquivo);
 
 // Reads "Configuracao" of a declaration file. Raises Excecao when the file cannot be read or
@@ -57,11 +59,13 @@ ConfiguracaoArquivo LeConfiguracaoArquivo(const QString& caminho);
 ConfiguracaoArquivo LeConfiguracao(const QByteArray& conteudo, const QString& origem);
 
 // Reads the declaration held in `conteudo` into `declaracao`, whose tree already has the file's
-// shape. `versaoArquivo` is the file's VersaoTavro (files of 1.0.0 for 2006 have their item
-// codes shifted by 688). Raises Excecao (EConversao for an empty or non-numeric code) when the
-// file breaks the reading rules; the caller then drops `declaracao`.
+// shape. Files of version 1.0.0 for 2006 have their item codes shifted by 688. Raises Excecao
+// (EConversao for an empty or non-numeric code, or an amount that is not a number, naming its
+// place) when the file breaks the reading rules; the caller then drops `declaracao`.
+// Amounts with more than the currency decimals are rounded, and what the declaration has no
+// place for is dropped; both are noted in `ocorrencias` when given.
 void LeDeclaracao(Declaracao& declaracao, const QByteArray& conteudo, const QString& origem,
-                  const SelecaoLeitura& selecao);
+                  const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias = nullptr);
 
 // The item-code shift of files written by version 1.0.0 for 2006.
 int DeslocamentoCodigoItem(int anoPrograma, const QString& versaoArquivo);

@@ -3,6 +3,9 @@
 #include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/Numeros.h"
+#include "model/Arvore.h"
+#include "model/Instituicao.h"
+#include "model/Pasta.h"
 
 #include <cstdint>
 #include <limits>
@@ -78,8 +81,61 @@ int InteiroFilho(pugi::xml_node pai, const char* nome) {
     return v;
 }
 
-double DinheiroFilho(pugi::xml_node pai, const char* nome) {
-    return ValorDeTexto(TextoDoArquivo(TextoFilho(pai, nome)));
+bool TipoDigitado(const QString& tipo) {
+    return tipo == QLatin1String("E") || tipo == QLatin1String("N");
+}
+
+bool TemQuantia(const QString& bruto) {
+    if (!LeValorArquivo(bruto)) {
+        return true;
+    }
+    for (QChar c : bruto) {
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double NumeroRecibo(const QString& texto) {
+    const QString t = texto.trimmed();
+    bool digitos = true;
+    for (QChar c : t) {
+        digitos = digitos && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    }
+    qsizetype zeros = 0;
+    while (zeros < t.size() && t.at(zeros) == QLatin1Char('0')) {
+        ++zeros;
+    }
+    if (!digitos || t.size() - zeros > 9) {
+        throw Excecao(
+            QStringLiteral("O número do recibo do ano anterior no arquivo, \"%1\", não é válido: "
+                           "o campo aceita apenas dígitos, no máximo 9. O arquivo não foi aberto "
+                           "para que esse número não seja alterado; corrija-o no arquivo e "
+                           "abra-o novamente.")
+                .arg(texto));
+    }
+    return t.isEmpty() ? 0.0 : t.toDouble();
+}
+
+const TNodo* InstituicaoAcima(const TArvore& arvore, int posicao) {
+    for (int q = posicao - 1; q >= 0; --q) {
+        const TNodo* n = arvore.nodo(q);
+        if (n->tipo() == NodoInstituicao) {
+            return n;
+        }
+    }
+    return nullptr;
+}
+
+QString LugarPasta(const TArvore& arvore, const TPasta& pasta) {
+    const QString lugar = QStringLiteral("pasta \"%1\"").arg(pasta.nomeExibicao());
+    if (pasta.diretaIndireta() != QLatin1String("I")) {
+        return lugar;
+    }
+    const TNodo* instituicao = InstituicaoAcima(arvore, arvore.posicao(&pasta));
+    return instituicao ? QStringLiteral("instituição \"%1\", ").arg(instituicao->rotulo()) + lugar
+                       : lugar;
 }
 
 }  // namespace tavro

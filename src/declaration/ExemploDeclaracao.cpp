@@ -59,7 +59,7 @@ void CriaExemplo(Declaracao& d, const ParametrosExemplo& parametros) {
             if (pasta == nullptr) {
                 continue;
             }
-            if (pasta->tipoPasta() == QLatin1String("E")) {
+            if (TipoDigitado(pasta->tipoPasta())) {
                 PreenchePasta(*pasta, gerador);
             } else if (pasta->tipoPasta() == QLatin1String("I")) {
                 PreencheInformacoesComplementaresExemplo(*pasta, gerador);

@@ -5,12 +5,15 @@
 #include "base/InteracaoUsuario.h"
 #include "base/NomesArquivos.h"
 #include "base/Plataforma.h"
+#include "base/Versao.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/Municipios.h"
 #include "model/Pasta.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace tavro {
 
@@ -88,10 +91,17 @@ bool SalvaDeclaracao(Declaracao& d, const QString& pastaArquivos, const QString&
     d.demonstrativo().calcula(d.arvore());
     const int codigo = d.gerais().codigoMunicipio;
     const QString alvo = pastaArquivos + NomeArquivoDeclaracao(codigo);
+    QString mensagem = mensagemFinal;
     {
         StatusAberto status(textoStatus);
         try {
+            const CopiaVersaoAnterior copia = GuardaVersaoAnterior(alvo, codigo);
             GravaDeclaracao(d, alvo);
+            if (!copia.caminho.isEmpty()) {
+                mensagem +=
+                    QStringLiteral("\r\nO arquivo anterior, da versão %1, foi guardado em \"%2\".")
+                        .arg(copia.versao, QDir::toNativeSeparators(copia.caminho));
+            }
         } catch (const Excecao& e) {
             Interacao().erro(e.mensagem());
             return false;
@@ -103,7 +113,7 @@ bool SalvaDeclaracao(Declaracao& d, const QString& pastaArquivos, const QString&
         }
         d.defineDadosAlterados(false);
     }
-    Interacao().informacao(mensagemFinal);
+    Interacao().informacao(mensagem);
     return true;
 }
 
@@ -131,6 +141,14 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
                 .arg(cfg.ano + QLatin1Char('/') + cfg.periodo));
         return false;
     }
+    if (VersaoMaisNova(cfg.versao)) {
+        Interacao().erro(
+            QStringLiteral("Este arquivo foi gravado por uma versão mais nova do TAVRO "
+                           "(%1). Atualize o programa para abri-lo.")
+                .arg(cfg.versao));
+        return false;
+    }
+    OcorrenciasLeitura ocorrencias;
     auto nova = std::make_unique<Declaracao>(metadados);
     {
         StatusAberto status(QStringLiteral("Abrindo arquivo de planilhas..."));
@@ -143,7 +161,7 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
         try {
             ConstroiArvore(*nova, cfg.usaIndireta && !cfg.balancoConsolidado);
             nova->arvore().defineAtualizacaoAutomatica(false);
-            LeDeclaracao(*nova, conteudo, caminho, SelecaoLeitura{});
+            LeDeclaracao(*nova, conteudo, caminho, SelecaoLeitura{}, &ocorrencias);
             nova->demonstrativo().calcula(nova->arvore());
             nova->arvore().defineAtualizacaoAutomatica(true);
             // The computed lines of the demonstrative come from the folders just read.
@@ -156,6 +174,10 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
         nova->defineArquivoAtual(caminho);
     }
     atual = std::move(nova);
+    if (!ocorrencias.vazia()) {
+        ocorrencias.gravaLog(caminho);
+        Interacao().aviso(ocorrencias.aviso(QFileInfo(caminho).fileName()));
+    }
     if (cfg.versao == VersaoPrograma(false)) {
         atual->defineDadosAlterados(false);
         return true;
@@ -170,6 +192,60 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
                         QStringLiteral("Conversão terminada."));
     }
     return true;
+}
+
+bool VersaoMaisNova(const QString& versaoArquivo) {
+    bool ok = false;
+    const int maior = versaoArquivo.section(QLatin1Char('.'), 0, 0).trimmed().toInt(&ok);
+    return ok && maior > VersaoMaior;
+}
+
+CopiaVersaoAnterior GuardaVersaoAnterior(const QString& arquivo, int codigoMunicipio) {
+    if (!QFileInfo::exists(arquivo)) {
+        return {};
+    }
+    ConfiguracaoArquivo cfg;
+    try {
+        cfg = LeConfiguracaoArquivo(arquivo);
+    } catch (const Excecao&) {
+        return {};  // not a declaration: nothing to convert from
+    }
+    // Another municipality's file is not replaced at all (GravaDeclaracao refuses it).
+    if (cfg.versao == VersaoPrograma(false) || cfg.codigoMunicipio != codigoMunicipio) {
+        return {};
+    }
+    const QString versao = cfg.versao;
+    QFile original(arquivo);
+    if (!original.open(QIODevice::ReadOnly)) {
+        throw Excecao(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\" para guardar uma cópia dele.")
+                .arg(arquivo));
+    }
+    const QByteArray bytes = original.readAll();
+    // The version goes into a file name: only its ASCII letters, digits and dots.
+    QString nomeVersao;
+    for (QChar c : versao.trimmed()) {
+        const bool aceito = c.unicode() < 0x80 && (c.isLetterOrNumber() || c == QLatin1Char('.'));
+        nomeVersao += aceito ? c : QLatin1Char('_');
+    }
+    if (nomeVersao.isEmpty()) {
+        nomeVersao = QStringLiteral("desconhecida");
+    }
+    const QFileInfo info(arquivo);
+    const QString base =
+        info.dir().filePath(info.completeBaseName() + QStringLiteral("-versao-") + nomeVersao);
+    QString copia = base + QStringLiteral(".xml");
+    for (int n = 2; QFileInfo::exists(copia); ++n) {
+        copia = base + QStringLiteral("-%1.xml").arg(n);
+    }
+    QSaveFile f(copia);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        throw Excecao(QStringLiteral("Não foi possível guardar uma cópia do arquivo anterior em "
+                                     "\"%1\" (%2). O arquivo não foi substituído; libere a "
+                                     "pasta para gravação e salve novamente.")
+                          .arg(copia, f.errorString()));
+    }
+    return {copia, versao};
 }
 
 }  // namespace tavro

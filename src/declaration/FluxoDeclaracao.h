@@ -27,14 +27,33 @@ bool EscolheMunicipio(Declaracao& declaracao, int codigoMunicipio, const QString
 
 // Writes the declaration to <pastaArquivos>M<code>.xml when it has unsaved changes, with the
 // status text, then shows `mensagemFinal`. Returns whether DadosAlterados ended cleared; a
-// failed write is reported and leaves the flag set and the previous file intact.
+// failed write is reported and leaves the flag set and the previous file intact. A file there
+// written by another version of the program is first kept beside it (GuardaVersaoAnterior),
+// and the final message says where.
 bool SalvaDeclaracao(Declaracao& declaracao, const QString& pastaArquivos,
                      const QString& textoStatus, const QString& mensagemFinal);
 
 // Opens `caminho`. On success `atual` holds the file's declaration and true is returned; a file
-// of another year or period, or one that breaks the reading rules, is refused with a message
-// and `atual` is left as it was.
+// of another year or period, of a newer major version of the program, or one that breaks the
+// reading rules, is refused with a message and `atual` is left as it was. What the read rounded
+// or dropped is written to the log and shown in one notice.
 bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
                     const QString& caminho, const QString& pastaArquivos);
+
+// Whether `versaoArquivo` (major.minor.release) has a higher major number than the running
+// program: such a file may hold what this version cannot read, so it is never converted down.
+bool VersaoMaisNova(const QString& versaoArquivo);
+
+// Before `arquivo` is replaced: when it is a declaration of `codigoMunicipio` written by another
+// version of the program, a copy of it as it stands is kept beside it, named
+// "<name>-versao-<x.y.z>.xml" (with
+// "-2", "-3"... when that name is taken, so no earlier copy is lost), written atomically.
+// Returns the copy's path, or "" when no copy was needed; raises Excecao when the copy cannot
+// be written (the caller must then not replace the file).
+struct CopiaVersaoAnterior {
+    QString caminho;
+    QString versao;
+};
+CopiaVersaoAnterior GuardaVersaoAnterior(const QString& arquivo, int codigoMunicipio);
 
 }  // namespace tavro

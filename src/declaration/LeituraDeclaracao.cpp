@@ -1,11 +1,16 @@
+#include "base/CodificacaoXml.h"
 #include "base/Excecao.h"
+#include "base/Log.h"
 #include "base/Numeros.h"
 #include "declaration/ArquivoDeclaracao.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/Municipios.h"
+#include "model/Centavos.h"
 #include "model/ColunasPasta.h"
 #include "model/ItensPasta.h"
+#include "model/OcorrenciasLeitura.h"
 #include "model/Pasta.h"
+#include "model/ValorExterno.h"
 
 #include <QFile>
 
@@ -23,6 +28,7 @@ QString TextoComQuebrasCRLF(const QString& texto) {
     return t;
 }
 
+// Parses a document already in UTF-8 (ConverteXmlParaUtf8), or one the parser decodes itself.
 void Analisa(pugi::xml_document& doc, const QByteArray& conteudo, const QString& origem) {
     const pugi::xml_parse_result r =
         doc.load_buffer(conteudo.constData(), static_cast<size_t>(conteudo.size()));
@@ -62,8 +68,9 @@ ConfiguracaoArquivo LeConfiguracaoNo(pugi::xml_node c) {
 
 class Leitor {
 public:
-    Leitor(Declaracao& d, const SelecaoLeitura& s, int deslocamento)
-        : d_(d), s_(s), deslocamento_(deslocamento) {}
+    Leitor(Declaracao& d, const SelecaoLeitura& s, int deslocamento,
+           OcorrenciasLeitura& ocorrencias)
+        : d_(d), s_(s), deslocamento_(deslocamento), ocorrencias_(ocorrencias) {}
 
     void dadosGerais(pugi::xml_node e) {
         if (s_.dadosGerais) {
@@ -74,23 +81,30 @@ public:
             DefineMunicipio(d_, InteiroFilho(e, "Municipio"));
             CarregaDadosMunicipio(d_);
             pugi::xml_node td = e.child("Totais_Despesa");
-            g.despesa.dotacaoAtualizada = DinheiroFilho(td, "Dotacao_Atualizada");
-            g.despesa.despesaEmpenhada = DinheiroFilho(td, "Despesa_Empenhada");
-            g.despesa.despesaLiquidada = DinheiroFilho(td, "Despesa_Liquidada");
-            g.despesa.despesaPaga = DinheiroFilho(td, "Despesa_Paga");
-            g.despesa.despesaOrcada = DinheiroFilho(td, "Despesa_Orcada");
+            g.despesa.dotacaoAtualizada = total(td, "Dotacao_Atualizada", "Dotação Atualizada");
+            g.despesa.despesaEmpenhada = total(td, "Despesa_Empenhada", "Despesa Empenhada");
+            g.despesa.despesaLiquidada = total(td, "Despesa_Liquidada", "Despesa Liquidada");
+            g.despesa.despesaPaga = total(td, "Despesa_Paga", "Despesa Paga");
+            g.despesa.despesaOrcada = total(td, "Despesa_Orcada", "Despesa Orçada");
             pugi::xml_node tr = e.child("Totais_Receita");
-            g.receita.previsaoAtualizada = DinheiroFilho(tr, "Previsao_Atualizada");
-            g.receita.receitaRealizada = DinheiroFilho(tr, "Receita_Realizada");
-            g.receita.receitaOrcada = DinheiroFilho(tr, "Receita_Orcada");
+            g.receita.previsaoAtualizada = total(tr, "Previsao_Atualizada", "Previsão Atualizada");
+            g.receita.receitaRealizada = total(tr, "Receita_Realizada", "Receita Realizada");
+            g.receita.receitaOrcada = total(tr, "Receita_Orcada", "Receita Orçada");
             LeResponsavel(e.child("Responsavel_Despesa"), g.responsavelDespesa);
             LeResponsavel(e.child("Responsavel_Receita"), g.responsavelReceita);
-            g.numeroReciboAnoAnterior = ValorDeTexto(TextoFilho(e, "Numero_Recibo_Ano_Anterior"));
+            g.numeroReciboAnoAnterior = NumeroRecibo(TextoFilho(e, "Numero_Recibo_Ano_Anterior"));
         }
         despachaDesde(e, "Administracao_Direta");
     }
 
 private:
+    // A total of the general data, rounded to cents as a cell would be.
+    double total(pugi::xml_node pai, const char* nome, const char* legenda) {
+        return ValorDeTexto(ValorLido(ocorrencias_, TextoFilho(pai, nome), [&] {
+            return QStringLiteral("Dados Gerais, total \"%1\"").arg(QString::fromUtf8(legenda));
+        }));
+    }
+
     static void LeResponsavel(pugi::xml_node e, Responsavel& r) {
         r.nome = TextoFilho(e, "Nome");
         r.cpf = TextoFilho(e, "CPF");
@@ -127,14 +141,20 @@ private:
                 }
             }
         } else if (std::strcmp(nome, "Instituicao") == 0) {
-            if (LeInstituicao(d_, n, s_)) {
+            if (s_.modoInstituicoes != 0 && !d_.arvore().temNodoIndireta()) {
+                // The declaration keeps no institutions: say what the file held.
+                ocorrencias_.descartado(
+                    QStringLiteral("instituição \"%1\"").arg(TextoFilho(n, "Nome")),
+                    QStringLiteral("a declaração não tem administração indireta com balanço "
+                                   "próprio; a instituição e as suas pastas foram descartadas"));
+            } else if (LeInstituicao(d_, n, s_)) {
                 despachaDesde(n, "Pasta");
             }
         } else if (std::strcmp(nome, "Pasta") == 0) {
             pasta(n);
         } else if (std::strcmp(nome, "Despesas_Consolidadas_por_Subfuncao") == 0) {
             if (s_.demonstrativo) {
-                LeDemonstrativo(d_, n);
+                LeDemonstrativo(d_, n, ocorrencias_);
             }
         } else if (std::strcmp(nome, "Limites_Constitucionais") == 0) {
             if (s_.limites) {
@@ -153,7 +173,7 @@ private:
         if (tipo == QLatin1String("I")) {
             return s_.informacoesComplementares;
         }
-        if (tipo != QLatin1String("E")) {
+        if (!TipoDigitado(tipo)) {
             return false;
         }
         const bool receita = despRece == QLatin1String("R");
@@ -203,14 +223,59 @@ private:
         const QString exibicao = TextoFilho(e, "Cod_Exib");
         if (exibicao != QLatin1String("96") && selecionada(marca, despRece, tipo)) {
             if (TPasta* p = alvo(codigo, marca, nomeInst)) {
-                if (tipo == QLatin1String("E")) {
+                if (TipoDigitado(tipo)) {
                     valores(*p, e.child("Valores_Planilha"));
                 } else if (tipo == QLatin1String("I")) {
-                    LeInformacoesComplementares(*p, e);
+                    LeInformacoesComplementares(*p, e, LugarPasta(d_.arvore(), *p), ocorrencias_);
                 }
+            } else {
+                pastaDesconhecida(e, codigo, exibicao, nomeInst);
             }
         }
         despachaDesde(e, "Pasta");
+    }
+
+    // A folder the declaration does not have: its amounts are lost, which the user is told.
+    void pastaDesconhecida(pugi::xml_node e, int codigo, const QString& exibicao,
+                           const QString& nomeInstituicao) {
+        int quantos = 0;
+        for (pugi::xml_node item : e.child("Valores_Planilha").children("Item")) {
+            for (pugi::xml_node col = item.child("Coluna");
+                 col && std::strcmp(col.name(), "Coluna") == 0; col = col.next_sibling()) {
+                quantos += static_cast<int>(TemQuantia(TextoFilho(col, "Valor")));
+            }
+        }
+        for (pugi::xml_node f = e.first_child(); f; f = f.next_sibling()) {
+            if (std::strncmp(f.name(), "Val_", 4) == 0) {
+                quantos += static_cast<int>(TemQuantia(QString::fromUtf8(f.text().get())));
+            }
+        }
+        if (quantos == 0) {
+            return;
+        }
+        QString lugar = QStringLiteral("pasta de código %1").arg(codigo);
+        if (!exibicao.isEmpty()) {
+            lugar += QStringLiteral(" (%1)").arg(exibicao);
+        }
+        if (!nomeInstituicao.isEmpty()) {
+            lugar = QStringLiteral("instituição \"%1\", ").arg(nomeInstituicao) + lugar;
+        }
+        ocorrencias_.descartado(lugar, quantos == 1
+                                           ? QStringLiteral("a pasta não existe nesta "
+                                                            "declaração; 1 valor descartado")
+                                           : QStringLiteral("a pasta não existe nesta "
+                                                            "declaração; %1 valores descartados")
+                                                 .arg(quantos));
+    }
+
+    // The place of a cell for the user: folder, account and column.
+    QString lugarCelula(const TPasta& p, int r, int c, int codigoItem, int codigoColuna) const {
+        const TItem* item = r >= 0 ? p.itens().item(r) : nullptr;
+        const QString conta = item ? QStringLiteral("conta %1").arg(item->textoLista())
+                                   : QStringLiteral("conta de código %1").arg(codigoItem);
+        const QString coluna = c >= 0 ? QStringLiteral("coluna \"%1\"").arg(p.colunas().titulo(c))
+                                      : QStringLiteral("coluna de código %1").arg(codigoColuna);
+        return QStringLiteral("%1, %2, %3").arg(LugarPasta(d_.arvore(), p), conta, coluna);
     }
 
     void valores(TPasta& p, pugi::xml_node valores) {
@@ -224,25 +289,76 @@ private:
         const TListaColuna& colunas = p.colunas();
         // Every cell is written as an edit; the folder sums its parents once for all of them.
         std::vector<TPasta::CelulaLida> celulas;
+        // Parent rows as the file has them (texts of the document, alive during the read): they
+        // are rebuilt from their leaves, and a stored figure that disagrees is reported.
+        struct TotalLido {
+            int c;
+            int r;
+            const char* texto;
+        };
+        std::vector<TotalLido> totais;
         for (pugi::xml_node item = valores.child("Item"); item; item = item.next_sibling("Item")) {
-            const int codigoItem = InteiroFilho(item, "Cod_Item") + deslocamento_;
+            const int codigoArquivo = InteiroFilho(item, "Cod_Item");
+            const int codigoItem = codigoArquivo + deslocamento_;
             const int r = itens.localizaPorCodigoItem(codigoItem);
-            const bool folha = r >= 0 && !itens.temFilhos(r);
+            // A 1.0.0 file whose codes were already renumbered: the row the code names as it
+            // stands, for the report.
+            const int semDeslocar =
+                r < 0 && deslocamento_ != 0 ? itens.localizaPorCodigoItem(codigoArquivo) : -1;
             // The columns are the run of consecutive "Coluna" children from the first one.
             for (pugi::xml_node col = item.child("Coluna");
                  col && std::strcmp(col.name(), "Coluna") == 0; col = col.next_sibling()) {
-                const int c = colunas.localizaPorCodigo(InteiroFilho(col, "Cod_Colu"));
-                if (folha && c >= 0) {
-                    celulas.push_back({c, r, TextoDoArquivo(TextoFilho(col, "Valor"))});
+                const int codigoColuna = InteiroFilho(col, "Cod_Colu");
+                const int c = colunas.localizaPorCodigo(codigoColuna);
+                const char* bruto = col.child("Valor").text().get();
+                if (r >= 0 && c >= 0 && itens.temFilhos(r)) {
+                    totais.push_back({c, r, bruto});
+                    continue;
                 }
+                QString motivo;
+                if (r < 0) {
+                    motivo = semDeslocar >= 0
+                                 ? QStringLiteral(
+                                       "o arquivo é da versão 1.0.0, cujos códigos de conta são "
+                                       "convertidos, mas este código já está na numeração atual")
+                                 : QStringLiteral("a conta não existe nesta pasta");
+                } else if (c < 0) {
+                    motivo = QStringLiteral("a coluna não existe nesta pasta");
+                } else if (p.celulaInibida(c + p.colunasFixas(), r + 1)) {
+                    motivo = QStringLiteral("a célula não aceita valores");
+                }
+                if (!motivo.isEmpty()) {
+                    const QString texto = QString::fromUtf8(bruto);
+                    if (TemQuantia(texto)) {
+                        ocorrencias_.descartado(
+                            lugarCelula(p, r < 0 ? semDeslocar : r, c, codigoItem, codigoColuna),
+                            QStringLiteral("valor \"%1\" descartado: %2").arg(texto, motivo));
+                    }
+                    continue;
+                }
+                celulas.push_back({c, r, ValorLido(ocorrencias_, bruto, [&] {
+                                       return lugarCelula(p, r, c, codigoItem, codigoColuna);
+                                   })});
             }
         }
         p.defineFolhasEmLote(celulas);
+        for (const TotalLido& t : totais) {
+            const std::optional<ValorExterno> v = LeValorArquivo(t.texto);
+            if (v && ValorCelula(v->texto) == p.celula(t.c, t.r)) {
+                continue;
+            }
+            ocorrencias_.descartado(
+                lugarCelula(p, t.r, t.c, 0, 0),
+                QStringLiteral("total \"%1\" do arquivo substituído pela soma das contas "
+                               "abaixo dele, %2")
+                    .arg(QString::fromUtf8(t.texto), FormataValor(p.celula(t.c, t.r))));
+        }
     }
 
     Declaracao& d_;
     SelecaoLeitura s_;
     int deslocamento_;
+    OcorrenciasLeitura& ocorrencias_;
 };
 
 }  // namespace
@@ -256,12 +372,14 @@ ConfiguracaoArquivo LeConfiguracao(const QByteArray& conteudo, const QString& or
     const qsizetype corte = conteudo.indexOf(fim);
     bool lido = false;
     if (corte > 0) {
-        const QByteArray inicio = conteudo.left(corte + fim.size()) + QByteArrayLiteral("</Tavro>");
+        const QByteArray inicio =
+            ConverteXmlParaUtf8(conteudo.left(corte + fim.size()) + QByteArrayLiteral("</Tavro>"))
+                .bytes;
         lido = static_cast<bool>(
             doc.load_buffer(inicio.constData(), static_cast<size_t>(inicio.size())));
     }
     if (!lido) {
-        Analisa(doc, conteudo, origem);
+        Analisa(doc, ConverteXmlParaUtf8(conteudo).bytes, origem);
     }
     pugi::xml_node c = FilhoElemento(doc.document_element(), 0);
     if (std::strcmp(doc.document_element().name(), "Tavro") != 0 ||
@@ -276,13 +394,27 @@ ConfiguracaoArquivo LeConfiguracaoArquivo(const QString& caminho) {
     if (!f.open(QIODevice::ReadOnly)) {
         throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
     }
-    return LeConfiguracao(f.readAll(), caminho);
+    // "Configuracao" opens the file: its first bytes are enough for the file list and for the
+    // checks before a save; anything unusual is judged on the whole file.
+    const QByteArray inicio = f.read(64 * 1024);
+    if (inicio.contains("</Configuracao>")) {
+        try {
+            return LeConfiguracao(inicio, caminho);
+        } catch (const Excecao&) {
+        }
+    }
+    return LeConfiguracao(inicio + f.readAll(), caminho);
 }
 
 void LeDeclaracao(Declaracao& declaracao, const QByteArray& conteudo, const QString& origem,
-                  const SelecaoLeitura& selecao) {
+                  const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias) {
     pugi::xml_document doc;
-    Analisa(doc, conteudo, origem);
+    const XmlEmUtf8 xml = ConverteXmlParaUtf8(conteudo);
+    if (xml.recodificado) {
+        GravaLog(QStringLiteral("O arquivo \"%1\" não está em UTF-8: foi lido como Windows-1252.")
+                     .arg(origem));
+    }
+    Analisa(doc, xml.bytes, origem);
     const pugi::xml_node raiz = doc.document_element();
     const pugi::xml_node configuracao = FilhoElemento(raiz, 0);
     const pugi::xml_node gerais = FilhoElemento(raiz, 1);
@@ -290,8 +422,25 @@ void LeDeclaracao(Declaracao& declaracao, const QByteArray& conteudo, const QStr
         std::strcmp(gerais.name(), "Dados_Gerais") != 0) {
         NaoEDeclaracao(origem);
     }
+    if (selecao.dadosGerais) {
+        // The file list goes by the first, the general data by the second: a file that
+        // disagrees would be opened as one municipality and saved over the other's file.
+        const int configurado = InteiroFilho(configuracao, "Cod_Muni");
+        const int geral = InteiroFilho(gerais, "Municipio");
+        if (configurado != geral) {
+            throw Excecao(
+                QStringLiteral("A configuração do arquivo indica o município de código %1 e os "
+                               "dados gerais indicam o município de código %2. O arquivo não "
+                               "foi aberto, para que a declaração de um município não seja "
+                               "gravada sobre a do outro.")
+                    .arg(configurado)
+                    .arg(geral));
+        }
+    }
     const QString versao = TextoFilho(configuracao, "VersaoTavro");
-    Leitor leitor(declaracao, selecao, DeslocamentoCodigoItem(declaracao.ano(), versao));
+    OcorrenciasLeitura descartadas;
+    Leitor leitor(declaracao, selecao, DeslocamentoCodigoItem(declaracao.ano(), versao),
+                  ocorrencias ? *ocorrencias : descartadas);
     leitor.dadosGerais(gerais);
 }
 

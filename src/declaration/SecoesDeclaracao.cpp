@@ -113,7 +113,7 @@ bool LeInstituicao(Declaracao& d, pugi::xml_node e, SelecaoLeitura& selecao) {
         const int inicio = a.posicao(lista.instituicao(existente));
         for (int p = inicio + 1; p < a.quantidade() && a.nodo(p)->tipo() != NodoInstituicao; ++p) {
             TPasta* pasta = a.pasta(p);
-            if (pasta == nullptr || pasta->tipoPasta() != QLatin1String("E") ||
+            if (pasta == nullptr || !TipoDigitado(pasta->tipoPasta()) ||
                 pasta->diretaIndireta() != QLatin1String("I")) {
                 continue;
             }
@@ -158,7 +158,8 @@ bool LeInstituicao(Declaracao& d, pugi::xml_node e, SelecaoLeitura& selecao) {
     return InsereInstituicao(d.contextoInstituicoes(), std::move(nova)) != nullptr;
 }
 
-void LeDemonstrativo(Declaracao& d, pugi::xml_node e) {
+void LeDemonstrativo(Declaracao& d, pugi::xml_node e, OcorrenciasLeitura& ocorrencias) {
+    static const char* const Colunas[] = {"Despesa_Empenhada", "Despesa_Liquidada", "Despesa_Paga"};
     TDemonstrativoFuncao& dem = d.demonstrativo();
     int r = 1;
     for (pugi::xml_node l = e.first_child(); l; l = l.next_sibling()) {
@@ -172,18 +173,49 @@ void LeDemonstrativo(Declaracao& d, pugi::xml_node e) {
         if (TextoFilho(l, "Origem_Dado") == QLatin1String("C")) {
             continue;  // computed lines are recomputed from the spreadsheets
         }
-        dem.defineTexto(0, linha, TextoFilho(l, "Subfuncao"));
-        dem.defineTexto(1, linha, TextoDoArquivo(TextoFilho(l, "Despesa_Empenhada")));
-        dem.defineTexto(2, linha, TextoDoArquivo(TextoFilho(l, "Despesa_Liquidada")));
-        dem.defineTexto(3, linha, TextoDoArquivo(TextoFilho(l, "Despesa_Paga")));
+        const QString subfuncao = TextoFilho(l, "Subfuncao");
+        dem.defineTexto(0, linha, subfuncao);
+        for (int c = 1; c <= 3; ++c) {
+            const QString bruto = TextoFilho(l, Colunas[c - 1]);
+            const QString lugar = QStringLiteral(
+                                      "Demonstrativo da Função Educação, linha \"%1\", "
+                                      "coluna \"%2\"")
+                                      .arg(subfuncao, dem.texto(c, 0));
+            // A damaged free cell has always been read as nothing rather than refusing the file.
+            if (!LeValorArquivo(bruto)) {
+                ocorrencias.descartado(
+                    lugar,
+                    QStringLiteral("valor \"%1\" descartado: não é um valor numérico").arg(bruto));
+                continue;
+            }
+            dem.defineTexto(c, linha, ValorLido(ocorrencias, bruto, [&] { return lugar; }));
+        }
     }
     dem.calculaTotais();
 }
 
-void LeInformacoesComplementares(TPasta& pasta, pugi::xml_node e) {
+void LeInformacoesComplementares(TPasta& pasta, pugi::xml_node e, const QString& lugarPasta,
+                                 OcorrenciasLeitura& ocorrencias) {
+    const TInfComplementares* inf = pasta.infComplementares();
     for (const CampoInfComp& c : CamposInfComp) {
-        pasta.defineTextoInfComp(c.tabela, c.coluna, c.linha,
-                                 TextoDoArquivo(TextoFilho(e, c.elemento)));
+        const QString bruto = TextoFilho(e, c.elemento);
+        if (inf == nullptr || !inf->dentro(c.tabela, c.coluna, c.linha)) {
+            if (TemQuantia(bruto)) {
+                ocorrencias.descartado(
+                    lugarPasta + QStringLiteral(", %1").arg(QString::fromLatin1(c.elemento)),
+                    QStringLiteral("valor \"%1\" descartado: as tabelas desta pasta não têm "
+                                   "esta célula")
+                        .arg(bruto));
+            }
+            continue;
+        }
+        const QString texto = ValorLido(ocorrencias, bruto, [&]() -> QString {
+            return lugarPasta + QStringLiteral(", tabela \"%1\", linha \"%2\", coluna \"%3\"")
+                                    .arg(inf->texto(c.tabela, 0, 0).trimmed(),
+                                         inf->texto(c.tabela, 0, c.linha).trimmed(),
+                                         inf->texto(c.tabela, c.coluna, 0).trimmed());
+        });
+        pasta.defineTextoInfComp(c.tabela, c.coluna, c.linha, texto);
     }
 }
 

@@ -249,8 +249,10 @@ void TArvore::instalaNotificacoes(const NotificacaoPasta& notificacao) {
     for (const auto& n : nodos_) {
         if (TPasta* p = n->comoPasta()) {
             TPasta& pasta = *p;
-            const bool notifica =
-                pasta.tipoPasta() == QLatin1String("E") || pasta.tipoPasta() == QLatin1String("I");
+            // Every folder the user types into; the consolidated ones are filled by the program.
+            const bool notifica = pasta.tipoPasta() == QLatin1String("E") ||
+                                  pasta.tipoPasta() == QLatin1String("N") ||
+                                  pasta.tipoPasta() == QLatin1String("I");
             pasta.defineNotificacao(notifica ? notificacao : NotificacaoPasta());
         }
     }

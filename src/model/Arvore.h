@@ -107,7 +107,7 @@ public:
     void atualizaVisao();
     void seleciona(const TNodo* nodo);
 
-    // Folders of kinds "E" and "I" report every edit through `notificacao`; others nobody.
+    // Folders of kinds "E", "N" and "I" report every edit through `notificacao`; others nobody.
     void instalaNotificacoes(const NotificacaoPasta& notificacao);
     // Creates the folders of carregaPastas (a later kind of folder can be slotted in here).
     void defineFabricaPasta(FabricaPasta fabrica);

@@ -36,6 +36,10 @@ struct ContextoRelatorio {
     Declaracao& declaracao;
     // The tree node selected in the main window; -1 for none (the command line).
     int posicaoSelecionada = -1;
+    // The command line's choice of a folder (relatorio planilha --pasta, --instituicao): its
+    // COD_PAST and the code of the institution whose branch holds it; -1 for none.
+    int codigoPasta = -1;
+    int codigoInstituicao = -1;
 };
 
 struct DefinicaoRelatorio {

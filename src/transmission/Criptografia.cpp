@@ -1,9 +1,9 @@
 #include "transmission/Criptografia.h"
 
+#include "base/TextoWindows1252.h"
 #include "transmission/CifraBlowfish.h"
 #include "transmission/FluxoParalelo.h"
 #include "transmission/GravacaoProvisoria.h"
-#include "transmission/TextoWindows1252.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "transmission/FormularioMultipart.h"
 
-#include "transmission/TextoWindows1252.h"
+#include "base/TextoWindows1252.h"
 
 #include <QMimeDatabase>
 

@@ -121,15 +121,7 @@ DecimalExato ContextoCriticas::SomaItem(const TPasta* pasta, const QString& codi
 }
 
 DecimalExato ContextoCriticas::Acumulador(const TPasta* pasta, int codigo, const QString& classe) {
-    if (pasta == nullptr) {
-        return {};
-    }
-    const int c = pasta->colunas().localizaPorClasse(classe);
-    const int k = pasta->acumuladores().localizaPorCodigo(codigo);
-    if (c < 0 || k < 0) {
-        return {};
-    }
-    return DecimalExato::DeTexto(pasta->celulaAcumuladorTexto(c, k));
+    return SelecaoArvore::acumulador(pasta, codigo, classe);
 }
 
 bool ContextoCriticas::TemColuna(const TPasta* pasta, const QString& classe) {

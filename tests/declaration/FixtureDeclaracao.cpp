@@ -1,9 +1,18 @@
 #include "FixtureDeclaracao.h"
 
+#include "base/Numeros.h"
+#include "declaration/ApoioArquivo.h"
+#include "declaration/ArquivoDeclaracao.h"
+#include "declaration/FluxoDeclaracao.h"
+#include "declaration/Municipios.h"
+#include "model/Pasta.h"
 #include "model/TabelaTexto.h"
 #include "support/TabelaTeste.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 namespace tavro::teste {
 
@@ -26,6 +35,7 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
         "2006\t6\t3\t361\t361\tEnsino Fundamental\t3\t3\t3\tD\tD\tE\tP\t\t\tS\n"
         "2006\t6\t4\t96\t96\tOutros\t3\t3\t4\tD\tD\tE\tP\t\t\tS\n"
         "2006\t6\t5\t\t\tInformações Complementares\t3\t3\t5\tD\tD\tI\tF\t\t\tN\n"
+        "2006\t6\t6\t\t\tRecursos dos Programas\t\\N\t2\t6\tR\tD\tN\t\t\t\tN\n"
         "2006\t6\t11\t\t\tReceitas\t3\t3\t1\tR\tI\tE\t\t\t\tN\n"
         "2006\t6\t13\t361\t361\tEnsino Fundamental\t3\t3\t2\tD\tI\tE\tP\t\t\tS\n"
         "2006\t6\t15\t\t\tInformações Complementares\t3\t3\t3\tD\tI\tI\tP\t\t\tN\n"
@@ -65,6 +75,11 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
                        classes[k] + "\n";
         }
     }
+    // The programs folder (kind "N"): top-level rows only, as the shipped metadata has it.
+    itens += "2006\t6\t6\t20\t1\t\\N\t0\t41721350010\tPROGRAMA A\t\t\t0\n";
+    itens += "2006\t6\t6\t21\t2\t\\N\t0\t41721350020\tPROGRAMA B\t\t\t0\n";
+    colunas += "2006\t6\t6\t9\tRecursos Recebidos\t1\tFF\n";
+    colunas += "2006\t6\t6\t12\tSaldo Bancário\t2\tSB\n";
     DefineTabela(m->classes.cdsPastaItem, itens.constData());
     DefineTabela(m->classes.cdsPastaColuna, colunas.constData());
     DefineTabela(
@@ -78,7 +93,7 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
                  "\t1\t1\n5\t-\t4\t2\n");
     DefineTabela(m->classes.cdsPastaCelInib,
                  "NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\tCOD_COLU:"
-                 "integer\n");
+                 "integer\n2006\t6\t3\t12\t15\n");
     DefineTabela(m->geral.cdsUF,
                  "SIG_UF:string:2\tNOM_UF:string:20\tCOD_UF:integer\nGO\tGoiás\t52\nDF\tDistrito "
                  "Federal\t53\n");
@@ -107,6 +122,56 @@ std::unique_ptr<Metadados> MetadadosDeclaracao(const QString& pastaTrabalho) {
                     .escreve());
     }
     return m;
+}
+
+CenarioDeclaracao::CenarioDeclaracao()
+    : trabalho(pasta.caminho(QStringLiteral("trabalho/"))),
+      arquivos(pasta.caminho(QStringLiteral("Arquivos_2006/"))) {
+    QDir().mkpath(trabalho);
+    QDir().mkpath(arquivos);
+    metadados = MetadadosDeclaracao(trabalho);
+    declaracao = std::make_unique<Declaracao>(*metadados);
+    Declaracao& d = *declaracao;
+    EXPECT_TRUE(CarregaMunicipios(d, 52));
+    EXPECT_TRUE(DefineMunicipio(d, 520870));
+    ConstroiArvore(d, false);
+    DadosGerais& g = d.gerais();
+    g.balancoConsolidado = true;
+    g.responsavelReceita = {QStringLiteral("Maria da Silva"),
+                            QStringLiteral("12345678909"),
+                            {},
+                            QStringLiteral("6233334444"),
+                            QStringLiteral("maria@goiania.go.gov.br")};
+    g.responsavelDespesa.nome = QStringLiteral("José Souza & Filhos <Ltda>");
+    g.responsavelDespesa.cnpj = QStringLiteral("11222333000181");
+    g.administracaoDireta.nome = QStringLiteral("Prefeitura de Goiânia");
+    g.receita.receitaRealizada = 1234567.891;
+    g.despesa.despesaPaga = -12.5;
+    g.numeroReciboAnoAnterior = 123456789;
+    g.limites.opcao = 1;
+    g.limites.texto = QStringLiteral("Linha 1\r\nLinha 2");
+    TPasta* receita = PastaPorCodigo(d.arvore(), 1);
+    receita->carrega();
+    // Typed in the user's convention (the file convention is the Brazilian one).
+    receita->defineCelula(1, 1, TextoDoArquivo(QStringLiteral("1.000,50")), true);  // IPTU
+    receita->defineCelula(2, 1, QStringLiteral("7"), true);    // IPTU, budgeted
+    receita->defineCelula(1, 3, QStringLiteral("300"), true);  // deductions
+    TPasta* programas = PastaPorCodigo(d.arvore(), 6);
+    programas->carrega();
+    programas->defineCelula(0, 0, TextoDoArquivo(QStringLiteral("2500,75")), true);
+    programas->defineCelula(1, 1, QStringLiteral("40"), true);
+    d.marcaAlteracao();
+}
+
+QString CenarioDeclaracao::gravaAlterado(const QByteArray& de, const QByteArray& para) const {
+    QByteArray doc = DocumentoDeclaracao(*declaracao);
+    EXPECT_TRUE(doc.contains(de)) << de.constData();
+    doc.replace(de, para);
+    const QString caminho = arquivos + QStringLiteral("M520870.xml");
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(doc);
+    return caminho;
 }
 
 }  // namespace tavro::teste

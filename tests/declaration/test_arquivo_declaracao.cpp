@@ -11,6 +11,7 @@
 #include "declaration/Municipios.h"
 #include "model/Pasta.h"
 
+#include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
 
@@ -27,48 +28,7 @@ using teste::SemData;
 
 namespace {
 
-// A declaration for Goiânia (GO) with general data and a few cells typed.
-struct Cenario {
-    PastaTeste pasta;
-    QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
-    QString arquivos = pasta.caminho(QStringLiteral("Arquivos_2006/"));
-    std::unique_ptr<Metadados> metadados;
-    std::unique_ptr<Declaracao> declaracao;
-
-    Cenario() {
-        QDir().mkpath(trabalho);
-        QDir().mkpath(arquivos);
-        metadados = teste::MetadadosDeclaracao(trabalho);
-        declaracao = std::make_unique<Declaracao>(*metadados);
-        Declaracao& d = *declaracao;
-        EXPECT_TRUE(CarregaMunicipios(d, 52));
-        EXPECT_TRUE(DefineMunicipio(d, 520870));
-        ConstroiArvore(d, false);
-        DadosGerais& g = d.gerais();
-        g.balancoConsolidado = true;
-        g.responsavelReceita = {QStringLiteral("Maria da Silva"),
-                                QStringLiteral("12345678909"),
-                                {},
-                                QStringLiteral("6233334444"),
-                                QStringLiteral("maria@goiania.go.gov.br")};
-        g.responsavelDespesa.nome = QStringLiteral("José Souza & Filhos <Ltda>");
-        g.responsavelDespesa.cnpj = QStringLiteral("11222333000181");
-        g.administracaoDireta.nome = QStringLiteral("Prefeitura de Goiânia");
-        g.receita.receitaRealizada = 1234567.891;
-        g.despesa.despesaPaga = -12.5;
-        g.numeroReciboAnoAnterior = 123456789;
-        g.limites.opcao = 1;
-        g.limites.texto = QStringLiteral("Linha 1\r\nLinha 2");
-        TPasta* receita = PastaPorCodigo(d.arvore(), 1);
-        receita->carrega();
-        // Typed in the user's convention (the file convention is the Brazilian one).
-        receita->defineCelula(1, 1, TextoDoArquivo(QStringLiteral("1.000,50")),
-                              true);                               // IPTU, realised
-        receita->defineCelula(2, 1, QStringLiteral("7"), true);    // IPTU, budgeted
-        receita->defineCelula(1, 3, QStringLiteral("300"), true);  // deductions
-        d.marcaAlteracao();
-    }
-};
+using Cenario = teste::CenarioDeclaracao;
 
 }  // namespace
 
@@ -107,6 +67,14 @@ TEST(ArquivoDeclaracao, ElementosEValoresNaConvencaoDoArquivo) {
         "<Item><Cod_Item>4</Cod_Item><Coluna><Cod_Colu>2</Cod_Colu><Valor>300</Valor></Coluna></"
         "Item>"
         "</Valores_Planilha></Pasta>")))
+        << xml.toStdString();
+    // A kind "N" folder is written as a kind "E" one, its kind kept.
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<Pasta><Cod_Past>6</Cod_Past><Cod_Exib/><Idn_Dire_Indi>D</Idn_Dire_Indi>"
+        "<Idn_Desp_Rece>R</Idn_Desp_Rece><Idn_Clas/><Idn_Tipo_Past>N</Idn_Tipo_Past>"
+        "<Valores_Planilha><Item><Cod_Item>20</Cod_Item><Coluna><Cod_Colu>9</Cod_Colu>"
+        "<Valor>2500,75</Valor></Coluna></Item><Item><Cod_Item>21</Cod_Item><Coluna>"
+        "<Cod_Colu>12</Cod_Colu><Valor>40</Valor></Coluna></Item></Valores_Planilha></Pasta>")))
         << xml.toStdString();
     // A folder without values writes its "Valores_Planilha" empty.
     EXPECT_TRUE(xml.contains(QStringLiteral("<Cod_Past>3</Cod_Past><Cod_Exib>361</Cod_Exib>")));
@@ -157,6 +125,9 @@ TEST(ArquivoDeclaracao, IdaEVoltaDaOsMesmosBytes) {
     EXPECT_EQ(receita->celulaTexto(1, 0),
               QStringLiteral("1000,50"));  // the parent rebuilt from its leaves
     EXPECT_EQ(receita->celulaAcumuladorTexto(1, 0), QStringLiteral("700,50"));
+    TPasta* programas = PastaPorCodigo(aberta->arvore(), 6);
+    EXPECT_EQ(programas->celulaTexto(0, 0), QStringLiteral("2500,75"));
+    EXPECT_EQ(programas->celulaTexto(1, 1), QStringLiteral("40"));
     EXPECT_TRUE(SemData(DocumentoDeclaracao(*aberta)) == SemData(primeiro))
         << SemData(DocumentoDeclaracao(*aberta)).toStdString() << "\n"
         << SemData(primeiro).toStdString();
@@ -168,20 +139,55 @@ TEST(ArquivoDeclaracao, IdaEVoltaDaOsMesmosBytes) {
     EXPECT_FALSE(QFile::exists(caminho));
 }
 
-TEST(ArquivoDeclaracao, RecusaOutroAnoOuPeriodoSemMudarNada) {
-    Cenario c;
-    QByteArray doc = DocumentoDeclaracao(*c.declaracao);
-    doc.replace("<Num_Peri>6</Num_Peri>", "<Num_Peri>5</Num_Peri>");
-    PastaTeste outra;
-    const QString caminho = outra.escreve(QStringLiteral("M520870.xml"), doc);
-    Declaracao* antes = c.declaracao.get();
-    InteracaoRoteirizada ui;
-    ui.esperaMensagem(Icone::Erro,
-                      QStringLiteral("Você está tentando abrir um arquivo do TAVRO 2006/5. Este "
-                                     "arquivo não corresponde à esta versão do TAVRO."));
-    EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos));
-    EXPECT_EQ(c.declaracao.get(), antes);
-    EXPECT_TRUE(ui.status().isEmpty());
+TEST(ArquivoDeclaracao, RecusaSemMudarNada) {
+    const QByteArray versao = ("<VersaoTavro>" + VersaoPrograma(false) + "</VersaoTavro>").toUtf8();
+    struct Caso {
+        QByteArray de, para;
+        const char* mensagem;
+        bool antesDeLer;  // refused before anything is built (no status window)
+    } casos[] = {
+        {"<Num_Peri>6</Num_Peri>", "<Num_Peri>5</Num_Peri>",
+         "Você está tentando abrir um arquivo do TAVRO 2006/5. Este arquivo não corresponde à "
+         "esta versão do TAVRO.",
+         true},
+        // Never converted down: it may hold what this version cannot read.
+        {versao, "<VersaoTavro>9.0.0</VersaoTavro>",
+         "Este arquivo foi gravado por uma versão mais nova do TAVRO (9.0.0). Atualize o "
+         "programa para abri-lo.",
+         true},
+        // Listed under one municipality, it would be opened and saved as the other.
+        {"<Municipio>520870</Municipio>", "<Municipio>520110</Municipio>",
+         "A configuração do arquivo indica o município de código 520870 e os dados gerais "
+         "indicam o município de código 520110.",
+         false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        Cenario c;
+        const QString caminho = c.gravaAlterado(k.de, k.para);
+        const QByteArray antes = PastaTeste::Le(caminho);
+        Declaracao* atual = c.declaracao.get();
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Erro, QString::fromUtf8(k.mensagem));
+        EXPECT_FALSE(AbreDeclaracao(c.declaracao, *c.metadados, caminho, c.arquivos));
+        EXPECT_EQ(c.declaracao.get(), atual);
+        EXPECT_EQ(ui.status().isEmpty(), k.antesDeLer);
+        EXPECT_EQ(PastaTeste::Le(caminho), antes);
+        EXPECT_EQ(QDir(c.arquivos).entryList(QDir::Files),
+                  QStringList{QStringLiteral("M520870.xml")});
+    }
+}
+
+TEST(ArquivoDeclaracao, VersaoMaisNovaPeloNumeroMaior) {
+    struct Caso {
+        const char* versao;
+        bool maisNova;
+    } casos[] = {{"1.0.0", false}, {"1.99.0", false}, {"", false},
+                 {"x.1", false},   {"2.0.0", true},   {" 9.0.0", true}};
+    EXPECT_FALSE(VersaoMaisNova(VersaoPrograma(false)));
+    for (const Caso& k : casos) {
+        EXPECT_EQ(VersaoMaisNova(QString::fromLatin1(k.versao)), k.maisNova) << k.versao;
+    }
 }
 
 TEST(ArquivoDeclaracao, ArquivoQueQuebraAsRegrasERecusadoComMensagemClara) {
@@ -263,13 +269,21 @@ TEST(ArquivoDeclaracao, Versao100DeslocaCodigosEPedeConversao) {
     }
     QFile(c.arquivos + QStringLiteral("M520870.cml")).open(QIODevice::WriteOnly);
 
+    // The revenue rows 1 to 4 of this file are already in the current numbering: after the
+    // shift they name no row, and the user is told which amounts that loses.
+    const QString aviso = QStringLiteral(
+        "- pasta \"Receitas\", conta 4.11.12.02.00.00 - IPTU, coluna \"Receita Orçada 2007\": "
+        "valor \"7\" descartado: o arquivo é da versão 1.0.0, cujos códigos de conta são "
+        "convertidos, mas este código já está na numeração atual");
+
     // Answering No leaves the declaration changed, so the next save converts it.
     std::unique_ptr<Declaracao> aberta;
     {
         InteracaoRoteirizada ui;
-        ui.esperaPergunta(
-            QStringLiteral("O arquivo que você abriu é de uma versão diferente do TAVRO."),
-            Resposta::Nao);
+        ui.esperaMensagem(Icone::Aviso, aviso)
+            .esperaPergunta(
+                QStringLiteral("O arquivo que você abriu é de uma versão diferente do TAVRO."),
+                Resposta::Nao);
         ASSERT_TRUE(AbreDeclaracao(aberta, *c.metadados, caminho, c.arquivos));
     }
     EXPECT_TRUE(aberta->dadosAlterados());
@@ -277,11 +291,20 @@ TEST(ArquivoDeclaracao, Versao100DeslocaCodigosEPedeConversao) {
     EXPECT_EQ(lida->celulaTexto(0, 2), QString());            // row 12 is empty...
     EXPECT_EQ(lida->celulaTexto(0, 3), QStringLiteral("5"));  // ...its value went to 12 + 688 = 700
 
-    // Answering Yes writes the file in the running version; the stale package beside it goes.
+    // Answering Yes writes the file in the running version, after keeping the original beside
+    // it (a copy of that name from an earlier conversion is not replaced); the stale package
+    // beside it goes.
+    const QString copia = c.arquivos + QStringLiteral("M520870-versao-1.0.0.xml");
+    const QString copia2 = c.arquivos + QStringLiteral("M520870-versao-1.0.0-2.xml");
+    QFile(copia).open(QIODevice::WriteOnly);
     std::unique_ptr<Declaracao> convertida;
     InteracaoRoteirizada ui;
-    ui.esperaPergunta(QStringLiteral("Deseja fazê-lo agora?"), Resposta::Sim)
-        .esperaMensagem(Icone::Informacao, QStringLiteral("Conversão terminada."));
+    ui.esperaMensagem(Icone::Aviso, aviso)
+        .esperaPergunta(QStringLiteral("Deseja fazê-lo agora?"), Resposta::Sim)
+        .esperaMensagem(Icone::Informacao,
+                        QStringLiteral("Conversão terminada.\r\nO arquivo anterior, da versão "
+                                       "1.0.0, foi guardado em \"") +
+                            copia2 + QStringLiteral("\"."));
     ASSERT_TRUE(AbreDeclaracao(convertida, *c.metadados, caminho, c.arquivos));
     EXPECT_FALSE(convertida->dadosAlterados());
     EXPECT_EQ(ui.status(), (QStringList{QStringLiteral("Abrindo arquivo de planilhas..."),
@@ -291,6 +314,14 @@ TEST(ArquivoDeclaracao, Versao100DeslocaCodigosEPedeConversao) {
     EXPECT_TRUE(gravado.contains(
         QStringLiteral("<Cod_Item>700</Cod_Item><Coluna><Cod_Colu>11</Cod_Colu><Valor>5</Valor>")));
     EXPECT_FALSE(QFile::exists(c.arquivos + QStringLiteral("M520870.cml")));
+    EXPECT_EQ(PastaTeste::Le(copia2), doc);
+    EXPECT_EQ(PastaTeste::Le(copia), QByteArray());
+
+    // Saving again (now the running version on disk) keeps no further copy.
+    convertida->marcaAlteracao();
+    ui.esperaMensagem(Icone::Informacao, QStringLiteral("x"));
+    ASSERT_TRUE(SalvaDeclaracao(*convertida, c.arquivos, QStringLiteral("s"), QStringLiteral("x")));
+    EXPECT_EQ(QDir(c.arquivos).entryList({QStringLiteral("*versao*")}).size(), 2);
 }
 
 TEST(ArquivoDeclaracao, PastaDeCodigo96NaoContribui) {
@@ -322,4 +353,45 @@ TEST(ArquivoDeclaracao, FalhaAoGravarMantemArquivoAnteriorEAlteracoes) {
                                  QStringLiteral("Arquivo salvo corretamente.")));
     EXPECT_TRUE(c.declaracao->dadosAlterados());
     EXPECT_EQ(PastaTeste::Le(caminho), QByteArray("anterior"));
+}
+
+TEST(ArquivoDeclaracao, DigitarNaPastaDeProgramasMarcaAlteracao) {
+    // Without it, amounts typed only there would never reach the file.
+    Cenario c;
+    c.declaracao->defineDadosAlterados(false);
+    PastaPorCodigo(c.declaracao->arvore(), 6)->defineCelula(1, 0, QStringLiteral("12"), true);
+    EXPECT_TRUE(c.declaracao->dadosAlterados());
+}
+
+TEST(ArquivoDeclaracao, NuncaGravaSobreODeOutroMunicipio) {
+    // M520870.xml holds Anápolis's declaration (520110), of an older version: saving Goiânia
+    // must neither replace it nor leave a copy of it as if it were Goiânia's.
+    Cenario c;
+    QByteArray outro = DocumentoDeclaracao(*c.declaracao);
+    outro.replace("<Cod_Muni>520870</Cod_Muni>", "<Cod_Muni>520110</Cod_Muni>");
+    outro.replace(("<VersaoTavro>" + VersaoPrograma(false) + "</VersaoTavro>").toUtf8(),
+                  "<VersaoTavro>1.0.5</VersaoTavro>");
+    const QString caminho = c.pasta.escreve(QStringLiteral("Arquivos_2006/M520870.xml"), outro);
+    const QByteArray antes = PastaTeste::Le(caminho);
+    InteracaoRoteirizada ui;
+    ui.esperaMensagem(Icone::Erro,
+                      QStringLiteral("contém a declaração de outro município (código 520110) e "
+                                     "não foi substituído pela declaração do município 520870."));
+    EXPECT_FALSE(SalvaDeclaracao(*c.declaracao, c.arquivos, QStringLiteral("Salvando"),
+                                 QStringLiteral("Arquivo salvo corretamente.")));
+    EXPECT_TRUE(c.declaracao->dadosAlterados());
+    EXPECT_EQ(PastaTeste::Le(caminho), antes);
+    EXPECT_EQ(QDir(c.arquivos).entryList(QDir::Files), QStringList{QStringLiteral("M520870.xml")});
+
+    // A file of the same municipality, or one that is no declaration at all, is replaced.
+    for (const QByteArray& anterior :
+         {DocumentoDeclaracao(*c.declaracao).replace("Maria da Silva", "Outra"),
+          QByteArray("não é XML")}) {
+        c.pasta.escreve(QStringLiteral("Arquivos_2006/M520870.xml"), anterior);
+        ui.esperaMensagem(Icone::Informacao, QStringLiteral("Arquivo salvo corretamente."));
+        c.declaracao->marcaAlteracao();
+        EXPECT_TRUE(SalvaDeclaracao(*c.declaracao, c.arquivos, QStringLiteral("Salvando"),
+                                    QStringLiteral("Arquivo salvo corretamente.")));
+        EXPECT_NE(PastaTeste::Le(caminho), anterior);
+    }
 }

@@ -4,7 +4,11 @@
 #include "declaration/MetadadosCompletos.h"
 #include "declaration/SessaoDeclaracao.h"
 #include "model/Pasta.h"
+#include "shell/ui/PaginaDadosGerais.h"
 
+#include "support/InteracaoRoteirizada.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -45,6 +49,21 @@ void JanelaCompleta::fechaJanela() {
     }
     janela.reset();
     sessao.reset();
+}
+
+void JanelaCompleta::novaDeclaracao() {
+    janela->acoes().actNovoArquivo->trigger();
+    escolhe(janela->paginaDadosGerais()->cbxUF(), QStringLiteral("Goiás"));
+    InteracaoRoteirizada ui;
+    ui.esperaPergunta(QStringLiteral("Você selecionou o Município"), Resposta::Sim)
+        .esperaPergunta(QStringLiteral("O seu município tem entidade de administração"),
+                        Resposta::Nao);
+    escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
+}
+
+void JanelaCompleta::novaDeclaracaoAnapolis() {
+    novaDeclaracao();
+    declaracao().defineDadosAlterados(false);
 }
 
 TPasta* JanelaCompleta::pastaCarregada(int codigo, int depoisDe) {

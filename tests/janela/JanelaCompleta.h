@@ -35,8 +35,13 @@ protected:
     void abreJanela(const std::function<void(TfrmTavro&)>& antesDeMostrar = {});
     // Drops the window and its session, with nothing left to ask.
     void fechaJanela();
+    // "Novo", Goiás, Anápolis, no indirect administration: as the user makes it.
+    void novaDeclaracao();
 
     Declaracao& declaracao() { return janela->declaracao(); }
+    // "Novo" for Anápolis (Goiás) without the indirect administration, the flow's questions
+    // answered; the declaration is left without unsaved changes.
+    void novaDeclaracaoAnapolis();
     // The first folder with that code at or after `depoisDe`, loaded; null when none.
     TPasta* pastaCarregada(int codigo, int depoisDe = 0);
     // What the user does in a chooser: picks the entry with that text.

@@ -11,6 +11,7 @@
 #include "model/ui/ModeloArvore.h"
 #include "model/ui/PastaPlanilha.h"
 #include "model/ui/TelaItensArvore.h"
+#include "shell/ui/MenuRelatorios.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/Principal.h"
 #include "shell/ui/VisaoArvore.h"
@@ -42,21 +43,10 @@ protected:
         preparaAmbiente();
         ambiente.modoDepuracao = true;
         abreJanela();
-        novaDeclaracao();
-        declaracao().defineDadosAlterados(false);
+        novaDeclaracaoAnapolis();
     }
 
     void TearDown() override { fechaJanela(); }
-
-    void novaDeclaracao() {
-        janela->acoes().actNovoArquivo->trigger();
-        escolhe(janela->paginaDadosGerais()->cbxUF(), QStringLiteral("Goiás"));
-        InteracaoRoteirizada ui;
-        ui.esperaPergunta(QStringLiteral("Você selecionou o Município"), Resposta::Sim)
-            .esperaPergunta(QStringLiteral("O seu município tem entidade de administração"),
-                            Resposta::Nao);
-        escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
-    }
 
     TPasta* pastaEm(int posicao) { return declaracao().arvore().pasta(posicao); }
     void seleciona(int posicao) { janela->trvArvore()->selecionaPosicao(posicao); }
@@ -191,7 +181,7 @@ TEST_F(PlanilhasJanela, DepuracaoMostraIndicadoresDaDeclaracaoAtual) {
     }
     // The box changes nothing to save; after a new declaration it is computed over the new one.
     EXPECT_FALSE(declaracao().dadosAlterados());
-    novaDeclaracao();
+    novaDeclaracaoAnapolis();
     InteracaoRoteirizada ui;
     ui.esperaMensagem(Icone::Informacao, QStringLiteral("1.1 = "));
     janela->acoes().actMostraIndicadores->trigger();
@@ -238,11 +228,46 @@ TEST_F(PlanilhasJanela, EmDepuracaoAbrirUmArquivoDesligaAsDicasDeTodasAsPlanilha
 
 TEST_F(PlanilhasJanela, EmDepuracaoUmaDeclaracaoNovaNasceSemDicas) {
     ASSERT_FALSE(janela->dicasLigadas());
-    novaDeclaracao();
+    novaDeclaracaoAnapolis();
     ASSERT_GT(declaracao().arvore().quantidade(), 2);
     for (int p = 0; p < declaracao().arvore().quantidade(); ++p) {
         if (TPasta* pasta = pastaEm(p)) {
             EXPECT_FALSE(pasta->avisos().entrada.sempreExibir) << p;
         }
     }
+}
+
+// The report entries over the spreadsheets: the folder selected in the tree (nothing for a
+// heading), the two consolidated folders rebuilt from what was typed, the annex and the
+// FUNDEF demonstrative.
+TEST_F(PlanilhasJanela, MenuImprimeAPlanilhaSelecionadaEOsQuadrosDaDeclaracao) {
+    QStringList titulos;
+    QStringList modelos;
+    janela->menuRelatorios().defineExibe([&](std::unique_ptr<Relatorio> r) {
+        titulos << r->titulo();
+        modelos << TextoModelo(r->executa());
+    });
+    const AcoesPrincipal& a = janela->acoes();
+    seleciona(Pos366);
+    // Item 3 (a leaf, 3.31.90.11.00.00) in the first value column.
+    digita(janela->frmPastaPlanilha()->planilha(), 1, 3, QStringLiteral("1234,5"));
+    for (QAction* acao : {a.relSubfuncao, a.relQuadroReceitas, a.relQuadroDespesas, a.relRREO,
+                          a.relDemonstrativoFundef}) {
+        EXPECT_TRUE(acao->isEnabled()) << acao->objectName().toStdString();
+        acao->trigger();
+    }
+    EXPECT_EQ(
+        titulos,
+        QStringList({QStringLiteral("Administração Direta - ") + pastaEm(Pos366)->nomeExibicao(),
+                     QStringLiteral("Receita Consolidada"), QStringLiteral("Despesa Consolidada"),
+                     QStringLiteral("Quadro Demonstrativo das Receitas e Despesas com "
+                                    "Manutenção e Desenvolvimento do Ensino - MDE"),
+                     QStringLiteral("Demonstrativo FUNDEF")}));
+    ASSERT_EQ(modelos.size(), 5);
+    EXPECT_TRUE(modelos[0].contains(QStringLiteral(" 1.234,50\n")));
+    EXPECT_TRUE(modelos[2].contains(QStringLiteral(" 1.234,50\n")));
+
+    seleciona(PosDespesasEducacao);
+    a.relSubfuncao->trigger();
+    EXPECT_EQ(titulos.size(), 5);
 }

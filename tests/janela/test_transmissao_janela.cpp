@@ -11,6 +11,7 @@
 #include "transmission/ui/TelaTavroNet.h"
 #include "verification/CenarioVerificacao.h"
 #include "verification/Verificacao.h"
+#include "verification/ui/JanelaCriticas.h"
 
 #include "support/DialogoModal.h"
 #include "support/ImpressaoQt.h"
@@ -62,9 +63,6 @@ protected:
                 SemRegras(v);
                 v.defineOperacao(0, RegrasFicticias(regras));
             };
-            j.ganchos().mostraCriticas = [this](Verificacao& v) {
-                mostradas << v.totalPendencias();
-            };
         });
         InteracaoRoteirizada ui;
         ASSERT_TRUE(janela->AbreArquivo(arquivo));
@@ -88,7 +86,6 @@ protected:
     ServicoTavroTeste servico;
     QString arquivo;
     std::vector<std::pair<int, StatusCritica>> regras = {{110, stOK}};
-    QList<int> mostradas;
 };
 
 }  // namespace
@@ -99,15 +96,19 @@ TEST_F(TransmissaoJanela, AlteracoesNaoSalvasImpedem) {
     ui.esperaMensagem(Icone::Aviso, QStringLiteral("Você precisa salvar ou cancelar as "
                                                    "alterações antes de transmitir os dados."));
     janela->acoes().actTransmitirDados->trigger();
-    EXPECT_TRUE(mostradas.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(arquivos + QStringLiteral("M520110_2006_6.cml")));
 }
 
-TEST_F(TransmissaoJanela, PendenciasMostradasSemAssistente) {
+TEST_F(TransmissaoJanela, PendenciasNaJanelaDeCriticasSemAssistente) {
     regras = {{110, stPendente}};
     const QByteArray antes = PastaTeste::Le(arquivo);
+    QString pendentes;
+    QuandoModal<TfrmCriticas> criticas([&](TfrmCriticas* j) {
+        pendentes = j->edtTotalPendente->text();
+        j->btnOK->click();
+    });
     transmite();
-    EXPECT_EQ(mostradas, QList<int>{1});
+    EXPECT_EQ(pendentes, QStringLiteral("1"));
     EXPECT_EQ(PastaTeste::Le(arquivo), antes);
     EXPECT_FALSE(QFileInfo::exists(arquivos + QStringLiteral("M520110_2006_6.cml")));
     EXPECT_TRUE(servico.pedidos().empty());
@@ -115,7 +116,8 @@ TEST_F(TransmissaoJanela, PendenciasMostradasSemAssistente) {
 
 TEST_F(TransmissaoJanela, DoMenuAoServicoEEmailPropostoNaProxima) {
     bool abriu = false;
-    QuandoAparecer<TfrmTavroNet>([&](TfrmTavroNet& w) {
+    QuandoModal<TfrmTavroNet> assistente([&](TfrmTavroNet* a) {
+        TfrmTavroNet& w = *a;
         abriu = true;
         w.defineIntervaloContagem(std::chrono::milliseconds(5));
         EXPECT_EQ(w.passo(), PassoAviso);
@@ -162,9 +164,9 @@ TEST_F(TransmissaoJanela, DoMenuAoServicoEEmailPropostoNaProxima) {
 
     // The next time the address is proposed; cancelling sends nothing.
     QString proposto;
-    QuandoAparecer<TfrmTavroNet>([&](TfrmTavroNet& w) {
-        proposto = w.edtEmail->text();
-        QTest::mouseClick(Botao(w, "btnCancelar_1"), Qt::LeftButton);
+    QuandoModal<TfrmTavroNet> cancela([&](TfrmTavroNet* w) {
+        proposto = w->edtEmail->text();
+        QTest::mouseClick(Botao(*w, "btnCancelar_1"), Qt::LeftButton);
     });
     transmite();
     EXPECT_EQ(proposto, QStringLiteral("educacao@anapolis.go.gov.br"));

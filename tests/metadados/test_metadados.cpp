@@ -928,7 +928,7 @@ TEST_F(Metadados2006, AtributosDasPastasCobremCadaSelecao) {
              return p.planilhaE() && p.dr == QLatin1String("D") && p.classe == QLatin1String("O") &&
                     p.grupo != 3;
          },
-         false},
+         true},
         {"códigos sem máscara", [](const Pasta& p) { return p.tipo == QLatin1String("N"); }, false},
     };
     for (const Selecao& s : selecoes) {

@@ -133,7 +133,8 @@ TEST_F(ArvoreTeste, NovaDeclaracaoCarregaRamosEmOrdem) {
     EXPECT_EQ(arvore.pastaConsolidadaReceita(), arvore.pasta(9));
     EXPECT_EQ(arvore.pastaConsolidadaDespesa(), arvore.pasta(10));
 
-    // A folder loads from the tree's metadata; edits reach the main window only from "E"/"I".
+    // A folder loads from the tree's metadata; edits of the folders the user types into ("E",
+    // "N", "I") reach the main window.
     int avisos = 0;
     arvore.instalaNotificacoes([&](TPasta&) { ++avisos; });
     teste::InteracaoRoteirizada roteiro;
@@ -143,7 +144,7 @@ TEST_F(ArvoreTeste, NovaDeclaracaoCarregaRamosEmOrdem) {
     pasta.defineCelula(1, 3, QStringLiteral("5,00"), true);
     arvore.pasta(5)->carrega();
     arvore.pasta(5)->defineCelula(0, 1, QStringLiteral("1,00"), true);
-    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(avisos, 2);
     EXPECT_EQ(comValores, (std::vector<const TNodo*>{&pasta, arvore.pasta(5)}));
 }
 

@@ -44,6 +44,26 @@ void InstalaMetadados(const PastaTeste& home) {
     }
 }
 
+// tavro-cli run on a program folder with the packed metadata, and a generated declaration.
+struct LinhaDeComandoInstalada {
+    PastaTeste home;
+    PastaTeste tmp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+
+    LinhaDeComandoInstalada() {
+        InstalaMetadados(home);
+        env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
+        env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
+    }
+    Resultado executa(const QStringList& args) const { return Executa(cli, args, env); }
+    // A filled declaration of Goiânia written to `saida`.
+    Resultado exemplo(const QString& saida) const {
+        return executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                        QStringLiteral("520870"), QStringLiteral("--preencher"), saida});
+    }
+};
+
 QStringList PastasTMP(const QString& base) {
     return QDir(base).entryList({QStringLiteral("TMP*")}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
@@ -127,18 +147,13 @@ TEST(Programa, ParaSemMetadados) {
 }
 
 TEST(LinhaDeComando, ExemploEConversao) {
-    PastaTeste home;
-    PastaTeste tmp;
-    InstalaMetadados(home);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
-    env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
-    const QString cli = QStringLiteral(TAVRO_CLI_BIN);
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
+    const PastaTeste& tmp = instalada.tmp;
+    const QProcessEnvironment& env = instalada.env;
+    const QString& cli = instalada.cli;
     const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
-    Resultado r = Executa(cli,
-                          {QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                           QStringLiteral("520870"), QStringLiteral("--preencher"), exemplo},
-                          env);
+    Resultado r = instalada.exemplo(exemplo);
     ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     const QByteArray original = PastaTeste::Le(exemplo);
     EXPECT_TRUE(original.contains("<Cod_Muni>520870</Cod_Muni>"));
@@ -176,4 +191,96 @@ TEST(LinhaDeComando, ExemploEConversao) {
     EXPECT_EQ(r.codigo, 1);
     // The session's work folder is gone.
     EXPECT_TRUE(PastasTMP(tmp.caminho(QStringLiteral("tavro-cli"))).isEmpty());
+}
+
+TEST(Programa, CliImprimeOsRelatoriosDaDeclaracaoComOsValoresDaImplantacao) {
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
+    home.escreve(QStringLiteral("tavro.ini"),
+                 "[Servico]\nMinisterio=Minist\xc3\xa9rio de Teste\n"
+                 "Orgao=Secretaria de Teste - SETE\nSitio=www.exemplo.gov.br\n");
+    const QProcessEnvironment& env = instalada.env;
+    const QString& cli = instalada.cli;
+    const QString exemplo = home.caminho(QStringLiteral("exemplo.xml"));
+    Resultado r = instalada.exemplo(exemplo);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+
+    r = Executa(cli, {QStringLiteral("relatorio"), QStringLiteral("--lista")}, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    for (const char* nome :
+         {"indicadores", "carta-prefeito", "carta-secretario", "carta-conselho-educacao",
+          "carta-conselho-fundef", "demonstrativo-educacao", "quadro-resumo", "complementares"}) {
+        EXPECT_TRUE(r.saida.contains(QRegularExpression(
+            QStringLiteral("(^|\n)") + QString::fromLatin1(nome) + QStringLiteral(" +\\S"))))
+            << nome;
+    }
+
+    // The letter signs with the ministry and agency of tavro.ini and quotes its site; the
+    // summary table is landscape.
+    const QString carta = home.caminho(QStringLiteral("carta.pdf"));
+    r = Executa(cli,
+                {QStringLiteral("relatorio"), QStringLiteral("carta-conselho-fundef"), exemplo,
+                 QStringLiteral("--pdf"), carta},
+                env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    r = Executa(QStringLiteral("pdftotext"), {carta, QStringLiteral("-")});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    for (const char* texto :
+         {"Senhor(a) Presidente do Conselho de Acompanhamento e Controle Social do FUNDEF,",
+          "No sítio www.exemplo.gov.br, V. Sa. pode", "Atenciosamente,", "Ministério de Teste",
+          "Secretaria de Teste - SETE", "SISTEMA TAVRO - TAVRO"}) {
+        EXPECT_TRUE(r.saida.contains(QString::fromUtf8(texto))) << texto;
+    }
+    const QString quadro = home.caminho(QStringLiteral("quadro.pdf"));
+    r = Executa(cli,
+                {QStringLiteral("relatorio"), QStringLiteral("quadro-resumo"), exemplo,
+                 QStringLiteral("--pdf"), quadro},
+                env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    r = Executa(QStringLiteral("pdfinfo"), {quadro});
+    EXPECT_TRUE(r.saida.contains(QRegularExpression(QStringLiteral("Page size: +842 x 595 pts"))))
+        << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QRegularExpression(
+        QStringLiteral("Title: +Quadro Resumo da Despesa Liquidada Segundo Subfunções/Natureza"))));
+}
+
+TEST(LinhaDeComando, ConversaoNoLugarGuardaOOriginalEAvisaDoQueMudou) {
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
+    const QString arquivo = home.caminho(QStringLiteral("M520870.xml"));
+    ASSERT_EQ(instalada.exemplo(arquivo).codigo, 0);
+    const QByteArray versaoAtual =
+        QByteArray("<VersaoTavro>") + tavro::VersaoPrograma(false).toUtf8() + "</VersaoTavro>";
+    QByteArray antigo = PastaTeste::Le(arquivo);
+    antigo.replace(versaoAtual, "<VersaoTavro>1.0.5</VersaoTavro>");
+    // An amount with a third decimal: rounded, and the user told on standard error.
+    ASSERT_TRUE(antigo.contains("<Receita_Orcada>0,00</Receita_Orcada>"));
+    antigo.replace("<Receita_Orcada>0,00</Receita_Orcada>",
+                   "<Receita_Orcada>10,125</Receita_Orcada>");
+    home.escreve(QStringLiteral("M520870.xml"), antigo);
+
+    Resultado r = instalada.executa({QStringLiteral("converter"), arquivo});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QString copia = home.caminho(QStringLiteral("M520870-versao-1.0.5.xml"));
+    EXPECT_EQ(PastaTeste::Le(copia), antigo);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("foi guardado em \"") + copia))
+        << r.erros.toStdString();
+    EXPECT_TRUE(
+        r.erros.contains(QStringLiteral("1 valor com mais de duas casas decimais foi "
+                                        "arredondado")))
+        << r.erros.toStdString();
+    EXPECT_TRUE(PastaTeste::Le(arquivo).contains(versaoAtual));
+
+    // A file of a newer major version is refused and left as it is.
+    QByteArray novo = antigo;
+    novo.replace("<VersaoTavro>1.0.5</VersaoTavro>", "<VersaoTavro>9.0.0</VersaoTavro>");
+    home.escreve(QStringLiteral("M520870.xml"), novo);
+    r = instalada.executa({QStringLiteral("converter"), arquivo});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(
+        r.erros.contains(QStringLiteral("Este arquivo foi gravado por uma versão mais "
+                                        "nova do TAVRO (9.0.0). Atualize o programa "
+                                        "para abri-lo.")))
+        << r.erros.toStdString();
+    EXPECT_EQ(PastaTeste::Le(arquivo), novo);
 }

@@ -1,16 +1,14 @@
-// The report engine on small fixture reports, compared with their stored page models. A page
-// here is kept short (a large bottom margin) so that a few rows already need several pages.
-//
-// When a page model changes on purpose, the test writes the new one beside the build's test
-// program (<name>.atual.txt): review it and copy it over tests/reports/esperado/<name>.txt.
+// The report engine on small fixture reports, compared with their stored page models
+// (ModeloEsperado.h). A page here is kept short (a large bottom margin) so that a few rows
+// already need several pages.
+
+#include "ModeloEsperado.h"
 
 #include "reports/Imagens.h"
 #include "reports/Relatorio.h"
 
 #include "support/ImpressaoQt.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -156,29 +154,15 @@ const Caso Casos[] = {
      }},
 };
 
-QString Esperado(const char* nome) {
-    QFile f(QStringLiteral(TAVRO_ESPERADO "/") + QLatin1String(nome) + QStringLiteral(".txt"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-void GuardaAtual(const char* nome, const QString& texto) {
-    QFile f(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome) +
-            QStringLiteral(".atual.txt"));
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(texto.toUtf8());
-    }
-}
-
 class MotorRelatorios : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(MotorRelatorios, ProduzOModeloDePaginasEsperado) {
     const Caso& caso = GetParam();
     std::unique_ptr<Relatorio> relatorio = caso.cria();
     const QString atual = TextoModelo(relatorio->executa());
-    if (atual != Esperado(caso.nome)) {
-        GuardaAtual(caso.nome, atual);
+    if (!teste::ConfereModelo(caso.nome, atual)) {
+        EXPECT_EQ(atual, teste::ModeloEsperado(caso.nome));
     }
-    EXPECT_EQ(atual, Esperado(caso.nome));
     // A second run starts from scratch and gives the same pages.
     EXPECT_EQ(TextoModelo(relatorio->executa()), atual);
 }

@@ -1,11 +1,11 @@
 // The critiques report over the records of a verification run.
 
+#include "ModeloEsperado.h"
+
 #include "reports/RelCriticas.h"
 
 #include "support/ImpressaoQt.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -39,19 +39,11 @@ EntradaRelCriticas Entrada() {
     return e;
 }
 
-QString Esperado(const char* nome) {
-    QFile f(QStringLiteral(TAVRO_ESPERADO "/") + QLatin1String(nome) + QStringLiteral(".txt"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 TEST(RelatorioCriticas, UmaPaginaPorGrupoComAsCriticasQueNaoPassaram) {
     const QString atual = TextoModelo(RelatorioCriticas(Entrada())->executa());
-    if (atual != Esperado("criticas")) {
-        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/criticas.atual.txt"));
-        f.open(QIODevice::WriteOnly);
-        f.write(atual.toUtf8());
+    if (!teste::ConfereModelo("criticas", atual)) {
+        EXPECT_EQ(atual, teste::ModeloEsperado("criticas"));
     }
-    EXPECT_EQ(atual, Esperado("criticas"));
 }
 
 TEST(RelatorioCriticas, GrupoLongoContinuaSobOMesmoCabecalho) {

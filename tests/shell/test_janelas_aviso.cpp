@@ -75,6 +75,14 @@ TEST(JanelaEspera, CancelarChamaODono) {
     EXPECT_EQ(cancelar->text(), QStringLiteral("&Cancelar"));
     cancelar->click();
     EXPECT_EQ(chamadas, 1);
+    // Esc and the close request cancel too, but the window stays until its owner closes it.
+    espera.show();
+    QTest::keyClick(&espera, Qt::Key_Escape);
+    EXPECT_EQ(chamadas, 2);
+    EXPECT_TRUE(espera.isVisible());
+    EXPECT_FALSE(espera.close());
+    EXPECT_EQ(chamadas, 3);
+    EXPECT_TRUE(espera.isVisible());
 
     TfrmStatus status;
     MostraStatus(&status, QStringLiteral("Salvando planilhas em arquivo..."));

@@ -1,7 +1,7 @@
 #pragma once
-// Acting on a modal dialog from a test: the test calls what opens the dialog and waits inside
-// it, so the action is armed beforehand and runs as soon as a dialog of that type is the active
-// modal widget.
+// Acting on a modal window from a test: the test calls what opens the window and waits inside
+// it, so the action is armed beforehand and runs as soon as a window of that type is the active
+// modal widget (the call may open others before it). Armed while the object lives.
 
 #include <QApplication>
 #include <QTimer>
@@ -11,17 +11,22 @@
 namespace tavro::teste {
 
 template <typename T>
-void QuandoAparecer(std::function<void(T&)> acao) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, acao = std::move(acao)] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            acao(*d);
-        }
-    });
-    timer->start();
-}
+class QuandoModal {
+public:
+    explicit QuandoModal(std::function<void(T*)> acao) : acao_(std::move(acao)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* janela = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                timer_.stop();
+                acao_(janela);
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<void(T*)> acao_;
+    QTimer timer_;
+};
 
 }  // namespace tavro::teste

@@ -1,8 +1,8 @@
 #include "support/ServicoTavroTeste.h"
 
+#include "base/TextoWindows1252.h"
 #include "transmission/Checksum.h"
 #include "transmission/Pacote.h"
-#include "transmission/TextoWindows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -39,7 +39,7 @@ using namespace tavro;
 using tavro::teste::PastaTeste;
 using tavro::teste::PedidoRecebido;
 using tavro::teste::ProxyTeste;
-using tavro::teste::QuandoAparecer;
+using tavro::teste::QuandoModal;
 using tavro::teste::ServicoTavroTeste;
 
 namespace {
@@ -202,14 +202,12 @@ TEST_F(TelaTavroNet, DoAvisoAoSucessoDiretoEAtravesDoProxy) {
         QPushButton* enviar = Botao(*w, "btnEnviar");
         EXPECT_FALSE(enviar->isEnabled());
         QTest::keyClicks(w->edtSenha, Senha);
+        // Before sending through a proxy its settings are shown once more, with the band.
         bool avisoDoProxy = false;
-        if (comProxy) {
-            // Before sending through a proxy its settings are shown once more, with the band.
-            QuandoAparecer<TfrmConfiguracaoProxy>([&](TfrmConfiguracaoProxy& d) {
-                avisoDoProxy = d.panWarning->isVisible();
-                d.btnOk->click();
-            });
-        }
+        QuandoModal<TfrmConfiguracaoProxy> confirmaProxy([&](TfrmConfiguracaoProxy* d) {
+            avisoDoProxy = d->panWarning->isVisible();
+            d->btnOk->click();
+        });
         Clica(enviar);
 
         EXPECT_EQ(avisoDoProxy, comProxy);

@@ -3,7 +3,6 @@
 #include "base/InteracaoUsuario.h"
 #include "transmission/ArquivoTransmissao.h"
 #include "transmission/EmailRecibo.h"
-#include "verification/CriticasInibidas.h"
 #include "verification/Verificacao.h"
 #include "verification/VerificacaoTransmissao.h"
 
@@ -47,7 +46,6 @@ DesfechoTransmissao ExecutaTransmissao(Declaracao& declaracao, const Ambiente& a
         return DesfechoTransmissao::NaoSalva;
     }
 
-    CarregaCriticasInibidas(declaracao, ambiente);
     Verificacao verificacao(declaracao, servico);
     face.preparaVerificacao(verificacao);
     bool mostrou = false;

@@ -5,9 +5,9 @@
 //
 //  1. Unsaved changes (or no file yet): the warning "Você precisa salvar ou cancelar as
 //     alterações antes de transmitir os dados."; nothing else happens.
-//  2. The critiques inhibited for the municipality are loaded and the pre-transmission
-//     verification runs; when it does not let the declaration go, the flow stops (a run with
-//     findings has shown them through the face).
+//  2. The pre-transmission verification runs, with the critiques inhibited for the municipality
+//     as the declaration holds them (loaded when it was opened); when it does not let the
+//     declaration go, the flow stops (a run with findings has shown them through the face).
 //  3. The transmission file is built next to the declaration (a failure raises with the general
 //     message; the face is never reached).
 //  4. The face sends, given the parameters, which propose the receipt e-mail last used for the

@@ -46,15 +46,26 @@ TfrmEspera::TfrmEspera(const QString& titulo, const QString& texto,
       aoCancelar_(std::move(aoCancelar)) {
     setWindowTitle(titulo);
     auto* rotulo = new QLabel(texto, this);
-    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    connect(cancelar, &QPushButton::clicked, this, [this] {
-        if (aoCancelar_) {
-            aoCancelar_();
-        }
-    });
+    cancelar_ = new QPushButton(QStringLiteral("&Cancelar"), this);
+    connect(cancelar_, &QPushButton::clicked, this, &TfrmEspera::cancela);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rotulo);
-    layout->addWidget(cancelar, 0, Qt::AlignHCenter);
+    layout->addWidget(cancelar_, 0, Qt::AlignHCenter);
+}
+
+void TfrmEspera::cancela() {
+    if (aoCancelar_) {
+        aoCancelar_();
+    }
+}
+
+void TfrmEspera::reject() {
+    cancela();
+}
+
+void TfrmEspera::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    cancela();
 }
 
 }  // namespace tavro

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 
 namespace tavro {
 
@@ -29,14 +30,25 @@ private:
 // text is visible before the long operation goes on.
 void MostraStatus(TfrmStatus* janela, const QString& texto);
 
-// "Verificação dos dados": a label and "&Cancelar", which calls the owner's callback.
+// "Verificação dos dados": a label and "&Cancelar", which calls the owner's callback. Esc and
+// the window's close request do the same; the owner closes the window when its operation has
+// stopped (it never closes itself, so the operation never runs without it).
 class TfrmEspera : public QDialog {
     Q_OBJECT
 public:
     TfrmEspera(const QString& titulo, const QString& texto, std::function<void()> aoCancelar,
                QWidget* parent = nullptr);
 
+    QPushButton* btnCancelar() const { return cancelar_; }
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
+    void cancela();
+
+    QPushButton* cancelar_;
     std::function<void()> aoCancelar_;
 };
 

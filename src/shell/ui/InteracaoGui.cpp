@@ -42,9 +42,15 @@ InteracaoGui::InteracaoGui(QWidget* janela) : janela_(janela) {}
 
 InteracaoGui::~InteracaoGui() = default;
 
+QWidget* InteracaoGui::dono() const {
+    // While the main window is disabled for the wait window, boxes belong to the wait window:
+    // a box owned by a disabled window would be disabled too.
+    return espera_ ? static_cast<QWidget*>(espera_.get()) : janela_;
+}
+
 Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) {
     QMessageBox caixa(IconeQt(icone), Titulo(titulo_), QuebrasDeLinha(texto), QMessageBox::NoButton,
-                      janela_);
+                      dono());
     struct Opcao {
         Resposta resposta;
         const char* rotulo;
@@ -106,18 +112,18 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
 
 void InteracaoGui::mensagem(Icone icone, const QString& texto) {
     QMessageBox caixa(IconeQt(icone), Titulo(titulo_), QuebrasDeLinha(texto), QMessageBox::Ok,
-                      janela_);
+                      dono());
     caixa.exec();
 }
 
 QString InteracaoGui::escolheArquivoAbrir(const QString& titulo, const QString& pasta,
                                           const QString& filtro) {
-    return QFileDialog::getOpenFileName(janela_, titulo, pasta, filtro);
+    return QFileDialog::getOpenFileName(dono(), titulo, pasta, filtro);
 }
 
 QString InteracaoGui::escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
                                            const QString& filtro) {
-    return QFileDialog::getSaveFileName(janela_, titulo, caminhoSugerido, filtro);
+    return QFileDialog::getSaveFileName(dono(), titulo, caminhoSugerido, filtro);
 }
 
 bool InteracaoGui::exibeAviso(const QString& texto, bool ofereceEscolha, bool temporizado,
@@ -149,7 +155,14 @@ void InteracaoGui::fechaStatus() {
 
 void InteracaoGui::abreEspera(const QString& titulo, const QString& texto,
                               std::function<void()> aoCancelar) {
-    espera_ = std::make_unique<TfrmEspera>(titulo, texto, std::move(aoCancelar), janela_);
+    // A window of its own, not a child of the main window: it stays usable while the main
+    // window is disabled, and it blocks every other window (and their close boxes) until the
+    // long operation ends.
+    espera_ = std::make_unique<TfrmEspera>(titulo, texto, std::move(aoCancelar), nullptr);
+    espera_->setWindowModality(Qt::ApplicationModal);
+    if (janela_ != nullptr) {
+        janela_->setEnabled(false);
+    }
     espera_->show();
     QApplication::processEvents();
 }
@@ -159,7 +172,11 @@ void InteracaoGui::processaPendentes() {
 }
 
 void InteracaoGui::fechaEspera() {
+    const bool aberta = espera_ != nullptr;
     espera_.reset();
+    if (aberta && janela_ != nullptr) {
+        janela_->setEnabled(true);
+    }
 }
 
 }  // namespace tavro

@@ -37,6 +37,9 @@ public:
     ~InteracaoGui() override;
 
 private:
+    // The window that owns boxes and dialogs now.
+    QWidget* dono() const;
+
     QWidget* janela_;
     QString titulo_;
     std::unique_ptr<TfrmStatus> status_;

@@ -19,7 +19,6 @@
 #include "model/ui/PastaInfComp.h"
 #include "model/ui/PastaPlanilha.h"
 #include "model/ui/TelaItensArvore.h"
-#include "reports/ui/ExibeRelatorio.h"
 #include "shell/principal/DadosTeste.h"
 #include "shell/ui/AberturaExterna.h"
 #include "shell/ui/EnterComoTab.h"
@@ -92,8 +91,6 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     ganchos_.mostraIndicadores = [this] { mostraIndicadoresDepuracao(); };
     ganchos_.abreDocumento = AbreComProgramaPadrao;
     ganchos_.iniciaPrograma = IniciaProgramaDestacado;
-    // The critiques report stands in for the critiques window until that window is wired.
-    ganchos_.mostraCriticas = [this](Verificacao& v) { ExibeRelatorioCriticas(v, this); };
     servico_ = Servico();
 
     acoes_ = CriaAcoes(this);
@@ -315,6 +312,9 @@ void TfrmTavro::conectaAcoes() {
     connect(a.actManualInstrucoes, &QAction::triggered, this, [this] {
         AbreManual(ambiente_.pastaPrograma, declaracao().ano(), ganchos_.abreDocumento);
     });
+    connect(a.actVerificarDados, &QAction::triggered, this,
+            qOverload<>(&TfrmTavro::VerificarDados));
+    connect(a.actImpCriticasInib, &QAction::triggered, this, &TfrmTavro::ImportarCriticasInibidas);
     connect(a.actTransmitirDados, &QAction::triggered, this, &TfrmTavro::TransmitirDados);
     connect(a.actSobre, &QAction::triggered, this, &TfrmTavro::mostraSobre);
     connect(a.actSair, &QAction::triggered, this, &QWidget::close);

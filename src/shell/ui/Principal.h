@@ -27,6 +27,7 @@
 #include "shell/principal/EstadoAcoes.h"
 #include "shell/principal/TextosPrincipal.h"
 #include "shell/ui/AcoesPrincipal.h"
+#include "verification/Critica.h"
 
 #include <QMainWindow>
 
@@ -80,8 +81,6 @@ public:
         // The desktop: opening the manual and starting the updater (replaced in tests).
         AbreDocumento abreDocumento;
         IniciaPrograma iniciaPrograma;
-        // Shows the findings of a verification run that stops a transmission.
-        std::function<void(Verificacao&)> mostraCriticas;
         // Before each verification run of a transmission (tests replace rule groups here).
         std::function<void(Verificacao&)> preparaVerificacao;
     };
@@ -122,8 +121,26 @@ public:
     bool AbreArquivo(const QString& caminho);
     // Saves with the status text and the final message of "Salvar dados".
     bool SalvaDados();
+    // "Verificar Dados": confirms what is being typed, runs the verification with the wait
+    // window, then shows the findings (MostraCriticas) or says that there are none. A cancelled
+    // run says nothing; a failure is reported and leaves the window usable.
+    void VerificarDados();
+    void VerificarDados(Verificacao& verificacao);
+    // The critiques window for a run's findings (nothing when no tab would be shown); a click on
+    // a finding's title closes it and goes to the finding's data.
+    void MostraCriticas(const Verificacao& verificacao);
+    // Selects the node of a finding and, by its kind, makes the folder cell current (a code the
+    // folder lacks leaves that coordinate as it was), focuses a control on its tab, or makes a
+    // grid cell current.
+    void vaiParaDado(const TDadoRelacionado& dado);
+    // The widget a finding names.
+    QWidget* controle(ControleCritica controle) const;
+    // "Importar arquivo de críticas inibidas".
+    void ImportarCriticasInibidas();
+
     // "Transmitir dados - TAVRO-Net": the transmission flow (shell/principal/TransmissaoDados.h)
-    // with the wizard as its face; failures are shown in an error box.
+    // with the critiques window for the findings of a verification that stops it and the wizard
+    // as its face; failures are logged and shown in an error box.
     void TransmitirDados();
     // The service's deployment values the transmission uses (tavro.ini unless set).
     void defineServico(const ConfiguracaoServico& servico) { servico_ = servico; }
@@ -214,6 +231,9 @@ private:
     // After a municipality was chosen or a file opened: the choosers locked, the first tabs,
     // nodes 0 and 1 expanded, node 0 selected, the revenue responsible's name focused.
     void prontaParaTrabalho();
+    // The municipality's inhibited critiques into the declaration (a package that cannot be
+    // read is reported, and nothing is inhibited).
+    void carregaCriticasInibidas();
     void travaSeletores();
     void limpaSeletores();
     EscolhaArquivo escolheArquivoPadrao(TfrmSelecaoAcao::Modo modo);

@@ -168,6 +168,8 @@ void TfrmTavro::EscolheMunicipio(int codigoMunicipio) {
 }
 
 void TfrmTavro::prontaParaTrabalho() {
+    // The municipality is known now: its inhibited critiques with it.
+    carregaCriticasInibidas();
     // The new tree's folders follow the window's hints setting (off in debug mode).
     DefineDicasPreenchimento(declaracao().arvore(), dicasLigadas_);
     travaSeletores();

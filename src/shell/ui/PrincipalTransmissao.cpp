@@ -5,6 +5,8 @@
 
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
+#include "base/Log.h"
+#include "model/ui/PastaPlanilha.h"
 #include "shell/principal/TransmissaoDados.h"
 #include "transmission/ui/TelaTavroNet.h"
 
@@ -22,11 +24,7 @@ public:
             janela_.ganchos().preparaVerificacao(v);
         }
     }
-    void mostraCriticas(Verificacao& v) override {
-        if (janela_.ganchos().mostraCriticas) {
-            janela_.ganchos().mostraCriticas(v);
-        }
-    }
+    void mostraCriticas(Verificacao& v) override { janela_.MostraCriticas(v); }
     QString envia(const TTavroNetParams& parametros, const QString& arquivo) override {
         TfrmTavroNet assistente({ambiente_.pastaPrograma, arquivo, servico_}, &janela_);
         assistente.executa(parametros);
@@ -42,13 +40,17 @@ private:
 }  // namespace
 
 void TfrmTavro::TransmitirDados() {
+    // The value being typed is part of what is saved, verified and sent.
     confirmaEdicaoPendente();
     FaceJanela face(*this, ambiente_, servico_);
     try {
         ExecutaTransmissao(declaracao(), ambiente_, servico_, face);
     } catch (const std::exception& e) {
+        GravaLogExcecao(QStringLiteral("Falha na transmissão dos dados."), e);
         Interacao().erro(MensagemDe(e));
     }
+    // The verification's consolidation rewrote the consolidated folders, one may be on screen.
+    pastaPlanilha_->atualizaValores();
     AtualizaEstadoAcoes();
 }
 

@@ -1,4 +1,4 @@
-#include "transmission/TextoWindows1252.h"
+#include "base/TextoWindows1252.h"
 
 #include <QList>
 

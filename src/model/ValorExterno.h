@@ -1,0 +1,38 @@
+#pragma once
+// Amounts that enter a cell from outside typing: a declaration file, and the CSV and revenue
+// imports. A cell keeps at most the currency decimals, as typing and pasting allow, because the
+// exact sums of the parent rows read each cell with that many decimals: an amount with more is
+// rounded half away from zero on its decimal digits (10,125 -> 10,13; -2,675 -> -2,68;
+// 0,000009 -> 0,00), never through binary floating point.
+//
+// Accepted form: optional blanks around, an optional "-", digits in which the thousands
+// separator may stand anywhere, then optionally the decimal separator and digits; at least one
+// digit. Anything else (letters, a "+", an exponent, a second decimal separator, grouping
+// after the decimal separator) is not an amount, and the caller names its place.
+
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+namespace tavro {
+
+struct ValorExterno {
+    // The cell text: local decimal separator, no grouping, at most the currency decimals; ""
+    // for a blank source. The source's own digits are kept when nothing had to be cut.
+    QString texto;
+    // Non-zero digits beyond the currency decimals were dropped: the amount changed.
+    bool arredondado = false;
+};
+
+// Reads `texto`, written with the separators `decimal` and `milhar`; nullopt when it is not an
+// amount of the accepted form.
+std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, QChar milhar);
+
+// The same for a text in the file convention ("," decimal, "." thousands).
+std::optional<ValorExterno> LeValorArquivo(const QString& texto);
+// The same for the UTF-8 text of a file's element: the plain form every cell of a file has is
+// read into the cell text at once, without an intermediate text.
+std::optional<ValorExterno> LeValorArquivo(const char* utf8);
+
+}  // namespace tavro
