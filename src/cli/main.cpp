@@ -1,5 +1,6 @@
 // tavro-cli: the program's command-line companion over the same core.
 
+#include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 #include "base/Log.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    AjustaLocaleDoPrograma();
     QCoreApplication::setApplicationName(QStringLiteral("tavro-cli"));
     QTextStream saida(stdout);
     QTextStream erros(stderr);

@@ -15,11 +15,17 @@ QString Chave(int codigoMunicipio) {
 }  // namespace
 
 QString EmailReciboGuardado(const QString& arquivoIni, int codigoMunicipio) {
+    if (arquivoIni.isEmpty()) {
+        return QString();
+    }
     const QSettings ini(arquivoIni, QSettings::IniFormat);
     return ini.value(Chave(codigoMunicipio)).toString().trimmed();
 }
 
 bool GuardaEmailRecibo(const QString& arquivoIni, int codigoMunicipio, const QString& email) {
+    if (arquivoIni.isEmpty()) {
+        return false;
+    }
     QSettings ini(arquivoIni, QSettings::IniFormat);
     ini.setValue(Chave(codigoMunicipio), email);
     ini.sync();

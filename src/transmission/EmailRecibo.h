@@ -7,10 +7,11 @@
 
 namespace tavro {
 
-// "" when none was kept.
+// "" when none was kept (or `arquivoIni` is "", a run that keeps no settings).
 QString EmailReciboGuardado(const QString& arquivoIni, int codigoMunicipio);
 // Keeps `email` for the municipality. A settings file that cannot be written is logged and
-// otherwise ignored: the transmission it follows has succeeded. Returns whether it was kept.
+// otherwise ignored: the transmission it follows has succeeded. Returns whether it was kept
+// (never when `arquivoIni` is "").
 bool GuardaEmailRecibo(const QString& arquivoIni, int codigoMunicipio, const QString& email);
 
 }  // namespace tavro

@@ -45,6 +45,7 @@ class TransmissaoJanela : public JanelaCompleta {
 protected:
     void SetUp() override {
         preparaAmbiente();
+        ambiente.arquivoIni = pasta.caminho(QStringLiteral("tavro.ini"));
         const QDir origem(QStringLiteral(TAVRO_PASTA_METADADOS));
         QDir().mkpath(pasta.caminho(QStringLiteral("Metadados_Mun_2006")));
         for (const QString& aviso : origem.entryList({QStringLiteral("*.crtf")}, QDir::Files)) {

@@ -221,4 +221,7 @@ TEST(RegrasTavroNet, EmailDoReciboGuardadoPorMunicipio) {
     EXPECT_EQ(EmailReciboGuardado(ini, 520110), QStringLiteral("b@anapolis.go.gov.br"));
     // The deployment values beside it are untouched.
     EXPECT_EQ(LeConfiguracaoServico(ini).sitio, QStringLiteral("www.homologacao.tavro.gov.br"));
+    // A run without a settings file keeps nothing and proposes nothing.
+    EXPECT_FALSE(GuardaEmailRecibo(QString(), 520870, QStringLiteral("d@goiania.go.gov.br")));
+    EXPECT_EQ(EmailReciboGuardado(QString(), 520870), QString());
 }

@@ -64,6 +64,7 @@ TEST(TransmitirCli, VerificacaoNaFrenteDaTransmissao) {
         ambiente.pastaArquivos = c.arquivos;
         ambiente.pastaMetadados = c.metadadosPasta;
         ambiente.pastaTrabalho = c.trabalho;
+        ambiente.arquivoIni = c.pasta_.caminho(QStringLiteral("tavro.ini"));
         ambiente.versaoPrograma = QStringLiteral("1.1.0");
         ConfiguracaoServico configuracao = ServicoPadrao();
         configuracao.endereco = servico.endereco();
@@ -117,10 +118,9 @@ TEST(TransmitirCli, VerificacaoNaFrenteDaTransmissao) {
         // After the transmission the file's own receipt e-mail is written empty; the address
         // is kept in the settings file.
         EXPECT_TRUE(PastaTeste::Le(arquivo).contains("<Email_Recibo/></Configuracao>"));
-        EXPECT_EQ(
-            QSettings(ambiente.pastaPrograma + QStringLiteral("tavro.ini"), QSettings::IniFormat)
-                .value(QStringLiteral("Transmissao/EmailRecibo520110"))
-                .toString(),
-            QStringLiteral("recibo@anapolis.go.gov.br"));
+        EXPECT_EQ(QSettings(ambiente.arquivoIni, QSettings::IniFormat)
+                      .value(QStringLiteral("Transmissao/EmailRecibo520110"))
+                      .toString(),
+                  QStringLiteral("recibo@anapolis.go.gov.br"));
     }
 }

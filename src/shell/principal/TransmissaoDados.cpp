@@ -64,7 +64,7 @@ DesfechoTransmissao ExecutaTransmissao(Declaracao& declaracao, const Ambiente& a
     const QString arquivo = PreparaArquivoTransmissao(declaracao.arquivoAtual(), g.codigoMunicipio,
                                                       declaracao.ano(), declaracao.periodo());
     TTavroNetParams parametros = ParametrosTransmissao(declaracao, ambiente.versaoPrograma);
-    const QString ini = ambiente.pastaPrograma + QStringLiteral("tavro.ini");
+    const QString& ini = ambiente.arquivoIni;
     parametros.emailRecibo = EmailReciboGuardado(ini, g.codigoMunicipio);
 
     const QString transmitido = face.envia(parametros, arquivo);

@@ -11,7 +11,7 @@
 //  3. The transmission file is built next to the declaration (a failure raises with the general
 //     message; the face is never reached).
 //  4. The face sends, given the parameters, which propose the receipt e-mail last used for the
-//     municipality (tavro.ini in the program folder).
+//     municipality (the settings file of the environment, tavro.ini).
 //  5. Once the face has returned: the declaration file gets its element "Email_Recibo" directly
 //     under "Configuracao", empty (the address is never kept in the declaration), and the address
 //     of a successful transmission is kept in tavro.ini for the next one.

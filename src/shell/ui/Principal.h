@@ -35,6 +35,7 @@
 
 class QLabel;
 class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 
 namespace tavro {
@@ -191,6 +192,8 @@ public:
     TfrmTelaItensArvore* frmItensArvore() const { return itensArvore_; }
     QWidget* semPlanilha() const { return semPlanilha_; }
     EnterComoTab& teclado() const { return *teclado_; }
+    // The tree on the left, the header strip and pages on the right.
+    QSplitter* divisor() const { return divisor_; }
     MenuRelatorios& menuRelatorios() const { return *menuRelatorios_; }
 
 Q_SIGNALS:
@@ -206,6 +209,9 @@ protected:
 
 private:
     void montaAreaCentral();
+    // Size, position and tree width: remembered in the settings file, or fitted to the screen.
+    void aplicaGeometriaInicial();
+    void guardaGeometria();
     // (Re)builds every page bound to the current declaration.
     void montaPaginasDeclaracao();
     void defineTextos();
@@ -252,6 +258,7 @@ private:
     ConfiguracaoServico servico_;
 
     QLabel* rotuloPeriodo_ = nullptr;
+    QSplitter* divisor_ = nullptr;
     ModeloArvore* modelo_ = nullptr;
     VisaoArvore* arvore_ = nullptr;
     QLabel* cabecalho_ = nullptr;
