@@ -202,13 +202,19 @@ TEST_F(TelaTavroNet, DoAvisoAoSucessoDiretoEAtravesDoProxy) {
         QPushButton* enviar = Botao(*w, "btnEnviar");
         EXPECT_FALSE(enviar->isEnabled());
         QTest::keyClicks(w->edtSenha, Senha);
+        EXPECT_EQ(w->edtSenha->displayText(), QString(Senha.size(), QLatin1Char('*')));
         // Before sending through a proxy its settings are shown once more, with the band.
         bool avisoDoProxy = false;
         QuandoModal<TfrmConfiguracaoProxy> confirmaProxy([&](TfrmConfiguracaoProxy* d) {
             avisoDoProxy = d->panWarning->isVisible();
             d->btnOk->click();
         });
-        Clica(enviar);
+        // Enter in the password sends as the button does.
+        if (comProxy) {
+            QTest::keyClick(w->edtSenha, Qt::Key_Return);
+        } else {
+            Clica(enviar);
+        }
 
         EXPECT_EQ(avisoDoProxy, comProxy);
         ASSERT_EQ(w->passo(), PassoSucesso) << w->memErro->toPlainText().toStdString();
@@ -376,6 +382,11 @@ TEST_F(TelaTavroNet, EmailDigitadoDuasVezesSemColar) {
     }
     QTest::keyClicks(w->edtEmail, QStringLiteral("Sec.Educacao@Goiania.GO.gov.br"));
     EXPECT_EQ(w->edtEmail->text(), QStringLiteral("sec.educacao@goiania.go.gov.br"));
+    // Enter in the first field goes on to the confirmation.
+    w->edtEmail->setFocus();
+    QTest::keyClick(w->edtEmail, Qt::Key_Return);
+    EXPECT_EQ(w->passo(), PassoEmail);
+    EXPECT_TRUE(w->edtConfirmacaoEmail->hasFocus());
     QTest::keyClicks(w->edtConfirmacaoEmail, QStringLiteral("sec.educacao@goiania.go.gov.b"));
     EXPECT_FALSE(proximo->isEnabled());
     QTest::keyClick(w->edtConfirmacaoEmail, Qt::Key_Return);

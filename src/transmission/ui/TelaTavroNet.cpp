@@ -2,6 +2,7 @@
 
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
+#include "controls/EnterComoTab.h"
 #include "transmission/PastaProvisoria.h"
 #include "transmission/ui/CampoEmail.h"
 #include "transmission/ui/TelaConfiguracaoProxy.h"
@@ -167,6 +168,20 @@ TfrmTavroNet::TfrmTavroNet(ContextoTavroNet contexto, QWidget* parent)
         connect(campo, &QLineEdit::textChanged, this, &TfrmTavroNet::atualizaBotoes);
     }
     connect(lblSiteTavro, &QLabel::linkActivated, this, &TfrmTavroNet::abreSitio);
+    // Enter moves from field to field as in the other dialogs; in a page's last field it does what
+    // the page's forward button does, once that button is usable.
+    auto* teclado = new EnterComoTab(this);
+    teclado->instalaEmDialogo(this);
+    teclado->desvia(edtConfirmacaoEmail, [this] {
+        if (actProximo->isEnabled()) {
+            actProximo->trigger();
+        }
+    });
+    teclado->desvia(edtSenha, [this] {
+        if (actEnviar->isEnabled()) {
+            actEnviar->trigger();
+        }
+    });
     timer_.setInterval(std::chrono::seconds(1));
     connect(&timer_, &QTimer::timeout, this, &TfrmTavroNet::tique);
 
@@ -304,6 +319,8 @@ void TfrmTavroNet::montaPaginas() {
         edtSenha = new QLineEdit;
         edtSenha->setObjectName(QStringLiteral("edtSenha"));
         edtSenha->setEchoMode(QLineEdit::Password);
+        // "*" for every character whatever the style would draw, as the service's users know it.
+        edtSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
         redAvisoObtencaoNovaoSenha = AvisoSomenteLeitura("redAvisoObtencaoNovaoSenha");
         auto* campos = new QFormLayout;
         campos->addRow(QStringLiteral("Senha:"), edtSenha);
