@@ -45,7 +45,8 @@ const std::vector<Comando>& Comandos() {
         {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
          1, 1, ExecutaChecksum},
         {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
-         "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
+         "verifica e transmite a declaração ao TAVRO; o proxy vem do Proxy.ini", 1, 8,
+         ExecutaTransmitir},
     };
     return comandos;
 }

@@ -29,6 +29,7 @@
 #include "verification/ui/JanelaCriticas.h"
 #include "verification/ui/TelaCritica.h"
 
+#include "support/DialogoModal.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
 
@@ -79,26 +80,6 @@ QString PacoteInibidas(const PastaTeste& pasta, const QString& nome, const char*
     EmpacotaArquivos(pacote, {xml});
     return pacote;
 }
-
-// Acts on the modal window of type T as soon as it is up (the run opens others before it).
-template <typename T>
-class QuandoModal {
-public:
-    explicit QuandoModal(std::function<void(T*)> acao) : acao_(std::move(acao)) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* janela = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                timer_.stop();
-                acao_(janela);
-            }
-        });
-        timer_.start();
-    }
-
-private:
-    std::function<void(T*)> acao_;
-    QTimer timer_;
-};
 
 class VerificacaoJanela : public JanelaCompleta {
 protected:
