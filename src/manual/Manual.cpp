@@ -416,7 +416,8 @@ int PaginaDoBloco(const QTextDocument& doc, const QTextBlock& b, bool ultimaLinh
 }
 
 void Diagramador::evitaQuebrasRuins(QTextDocument& doc) {
-    // A heading keeps the first line of what follows it; a picture keeps its legend. Each fix
+    // A heading keeps its lines and the first line of what follows it; a picture keeps its
+    // legend. Each fix
     // moves a block to the next page, which can only push later blocks: repeat until none.
     for (int volta = 0; volta < 200; ++volta) {
         bool mudou = false;
@@ -426,8 +427,10 @@ void Diagramador::evitaQuebrasRuins(QTextDocument& doc) {
                 break;
             }
             const bool junto = b.blockFormat().headingLevel() >= 2 || Legenda(seguinte);
+            // A heading of two lines is whole on one page, as is a heading with what follows.
+            const int pagina = PaginaDoBloco(doc, b);
             if (!junto || b.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto ||
-                PaginaDoBloco(doc, b, true) == PaginaDoBloco(doc, seguinte)) {
+                (PaginaDoBloco(doc, b, true) == pagina && PaginaDoBloco(doc, seguinte) == pagina)) {
                 continue;
             }
             QTextBlockFormat bf = b.blockFormat();
