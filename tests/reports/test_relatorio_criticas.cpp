@@ -79,13 +79,7 @@ TEST(RelatorioCriticasDaVerificacao, SoOGrupoComAchadosTemLinhasETotaisSaoOsDaEx
 TEST(RelatorioCli, CriticasEmPdfListamOQueVerificarEncontrou) {
     PastaTeste home;
     PastaTeste temporaria;
-    const QString metadados = home.caminho(QStringLiteral("Metadados_Mun_2006/"));
-    QDir().mkpath(metadados);
-    for (const QString& pacote : QDir(QStringLiteral(TAVRO_PASTA_METADADOS))
-                                     .entryList({QStringLiteral("*.cml")}, QDir::Files)) {
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(TAVRO_PASTA_METADADOS "/") + pacote, metadados + pacote));
-    }
+    ASSERT_FALSE(home.instalaMetadados(QStringLiteral(TAVRO_PASTA_METADADOS)).isEmpty());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVRO_HOME"), home.caminho());
     env.insert(QStringLiteral("TMPDIR"), temporaria.caminho());

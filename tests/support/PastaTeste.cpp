@@ -27,6 +27,17 @@ QByteArray PastaTeste::Le(const QString& caminho) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString PastaTeste::instalaMetadados(const QString& origem) const {
+    const QString metadados = caminho(QStringLiteral("Metadados_Mun_2006/"));
+    QDir().mkpath(metadados);
+    for (const QString& pacote : QDir(origem).entryList({QStringLiteral("*.cml")}, QDir::Files)) {
+        if (!QFile::copy(origem + QLatin1Char('/') + pacote, metadados + pacote)) {
+            return QString();
+        }
+    }
+    return metadados;
+}
+
 VariavelAmbiente::VariavelAmbiente(const char* nome, const QString& valor)
     : nome_(nome), anterior_(qgetenv(nome)), existia_(qEnvironmentVariableIsSet(nome)) {
     qputenv(nome, valor.toLocal8Bit());

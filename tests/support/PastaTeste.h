@@ -14,6 +14,9 @@ public:
     QString caminho(const QString& nome = QString()) const;
     QString escreve(const QString& nome, const QByteArray& conteudo) const;
     static QByteArray Le(const QString& caminho);
+    // A program folder for the command line: the metadata packages (*.cml) of `origem` copied
+    // into "Metadados_Mun_2006/". Returns that folder, or "" when a package could not be copied.
+    QString instalaMetadados(const QString& origem) const;
 
 private:
     QTemporaryDir dir_;

@@ -27,13 +27,7 @@ namespace {
 class ProgramaCli {
 public:
     ProgramaCli() {
-        const QString metadados = home_.caminho(QStringLiteral("Metadados_Mun_2006/"));
-        QDir().mkpath(metadados);
-        for (const QString& pacote : QDir(QStringLiteral(TAVRO_PASTA_METADADOS))
-                                         .entryList({QStringLiteral("*.cml")}, QDir::Files)) {
-            EXPECT_TRUE(QFile::copy(QStringLiteral(TAVRO_PASTA_METADADOS "/") + pacote,
-                                    metadados + pacote));
-        }
+        EXPECT_FALSE(home_.instalaMetadados(QStringLiteral(TAVRO_PASTA_METADADOS)).isEmpty());
         home_.escreve(QStringLiteral("tavro.ini"),
                       "[Servico]\nEmailSuporte=suporte@e2e.teste\n"
                       "SitioBanco=www.banco-e2e.teste\n");

@@ -65,13 +65,8 @@ TEST(VerificarCli, LinhasNaOrdemDaExecucao) {
 TEST(VerificarCli, DeclaracaoGeradaComCriticasInibidas) {
     PastaTeste home;
     PastaTeste temporaria;
-    const QString metadados = home.caminho(QStringLiteral("Metadados_Mun_2006/"));
-    QDir().mkpath(metadados);
-    for (const QString& pacote : QDir(QStringLiteral(TAVRO_PASTA_METADADOS))
-                                     .entryList({QStringLiteral("*.cml")}, QDir::Files)) {
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(TAVRO_PASTA_METADADOS "/") + pacote, metadados + pacote));
-    }
+    const QString metadados = home.instalaMetadados(QStringLiteral(TAVRO_PASTA_METADADOS));
+    ASSERT_FALSE(metadados.isEmpty());
     // Goiânia (52, 520870) has rules 210 and 640 inhibited in 2006/6; 215 only elsewhere.
     const QString tabela = home.escreve(
         QStringLiteral("entrada/ME_Criticas_Inibidas.xml"),
