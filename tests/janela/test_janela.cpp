@@ -115,8 +115,7 @@ TEST_F(JanelaTeste, ComandosAindaNaoConstruidosAvisam) {
     mostra();
     const char* nomes[] = {"actIncorporarDados",         "actCriarCopiaSeguranca",
                            "actRestaurarCopiaSeguranca", "actExportarDados",
-                           "actImportarDados",           "actImportarDadosVeska",
-                           "actTransmitirDados"};
+                           "actImportarDados",           "actImportarDadosVeska"};
     for (const char* nome : nomes) {
         QAction* acao = janela->findChild<QAction*>(QString::fromLatin1(nome));
         ASSERT_NE(acao, nullptr) << nome;

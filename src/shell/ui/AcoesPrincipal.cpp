@@ -128,8 +128,7 @@ std::vector<QAction*> AcoesPrincipal::indisponiveis() const {
     // The report entries are not here: each runs its report, and one whose report is not
     // built yet stays disabled (MenuRelatorios).
     return {actIncorporarDados, actCriarCopiaSeguranca, actRestaurarCopiaSeguranca,
-            actExportarDados,   actImportarDados,       actImportarDadosVeska,
-            actTransmitirDados};
+            actExportarDados,   actImportarDados,       actImportarDadosVeska};
 }
 
 std::vector<QAction*> AcoesPrincipal::depuracao() const {
