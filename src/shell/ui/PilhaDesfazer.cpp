@@ -71,27 +71,26 @@ void PilhaDesfazer::sincroniza() {
 }
 
 void PilhaDesfazer::desfaz() {
-    if (antes_) {
-        antes_();
-    }
-    if (!pilha_.canUndo() || !declaracao_) {
-        return;
-    }
-    movendo_ = true;
-    pilha_.undo();
-    movendo_ = false;
-    emDia();
+    move(true);
 }
 
 void PilhaDesfazer::refaz() {
+    move(false);
+}
+
+void PilhaDesfazer::move(bool paraTras) {
     if (antes_) {
         antes_();
     }
-    if (!pilha_.canRedo() || !declaracao_) {
+    if (!declaracao_ || !(paraTras ? pilha_.canUndo() : pilha_.canRedo())) {
         return;
     }
     movendo_ = true;
-    pilha_.redo();
+    if (paraTras) {
+        pilha_.undo();
+    } else {
+        pilha_.redo();
+    }
     movendo_ = false;
     emDia();
 }

@@ -43,6 +43,7 @@ public:
 
 private:
     friend class ComandoPasso;
+    void move(bool paraTras);
     void sincroniza();
     void emDia();
     void atualizaTextos();
