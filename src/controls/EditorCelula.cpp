@@ -1,6 +1,7 @@
 #include "controls/EditorCelula.h"
 
 #include "base/InteracaoUsuario.h"
+#include "controls/TeclaDecimal.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -80,6 +81,13 @@ void EditorCelula::textoAlterado(const QString& texto) {
 }
 
 void EditorCelula::keyPressEvent(QKeyEvent* evento) {
+    if (numerica_) {
+        if (const auto local = TeclaDecimalLocal(*evento)) {
+            keyPressEvent(local.get());
+            evento->setAccepted(local->isAccepted());
+            return;
+        }
+    }
     const std::optional<TeclaCelula> tecla = TeclaDoEvento(evento);
     if (!tecla) {
         QLineEdit::keyPressEvent(evento);

@@ -1,6 +1,7 @@
 #include "controls/NumberEdit.h"
 
 #include "controls/RegrasNumero.h"
+#include "controls/TeclaDecimal.h"
 #include "controls/TextoDecimal.h"
 
 #include <QClipboard>
@@ -91,6 +92,11 @@ void TNumberEdit::focusOutEvent(QFocusEvent* evento) {
 }
 
 void TNumberEdit::keyPressEvent(QKeyEvent* evento) {
+    if (const auto local = TeclaDecimalLocal(*evento)) {
+        keyPressEvent(local.get());
+        evento->setAccepted(local->isAccepted());
+        return;
+    }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (evento->matches(QKeySequence::Copy)) {
         clipboard->setText(text());

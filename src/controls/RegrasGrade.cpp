@@ -182,6 +182,126 @@ ResultadoColagem AvaliaColagemNaCelula(bool numerica, const QString& colado, qsi
     return {SituacaoColagem::Aceita, arredondado};
 }
 
+bool EhBlocoColado(const QString& texto) {
+    if (texto.contains(QLatin1Char('\t'))) {
+        return true;
+    }
+    QString t = texto;
+    while (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r'))) {
+        t.chop(1);
+    }
+    return t.contains(QLatin1Char('\n'));
+}
+
+QList<QStringList> LeBlocoColado(const QString& texto) {
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    if (!linhas.isEmpty() && linhas.constLast().isEmpty()) {
+        linhas.removeLast();
+    }
+    QList<QStringList> bloco;
+    for (QString& linha : linhas) {
+        if (linha.endsWith(QLatin1Char('\r'))) {
+            linha.chop(1);
+        }
+        bloco.append(linha.split(QLatin1Char('\t')));
+    }
+    return bloco;
+}
+
+std::optional<QString> ValorDeBlocoColado(const QString& texto) {
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
+    t.remove(QChar(0x202F));
+    if (t.isEmpty()) {
+        return QString();
+    }
+    qsizetype pontos = 0;
+    qsizetype virgulas = 0;
+    for (QChar ch : t) {
+        if (ch == QLatin1Char('.')) {
+            ++pontos;
+        } else if (ch == QLatin1Char(',')) {
+            ++virgulas;
+        } else if (!Digito(ch)) {
+            return std::nullopt;
+        }
+    }
+    const ConvencoesLocais& c = Convencoes();
+    QChar decimal;  // null: no decimal part
+    QChar milhar;
+    if (pontos > 0 && virgulas > 0) {
+        decimal = t.lastIndexOf(QLatin1Char('.')) > t.lastIndexOf(QLatin1Char(','))
+                      ? QLatin1Char('.')
+                      : QLatin1Char(',');
+        milhar = decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+        if ((decimal == QLatin1Char('.') ? pontos : virgulas) > 1) {
+            return std::nullopt;
+        }
+    } else if (pontos + virgulas > 0) {
+        const QChar unico = pontos > 0 ? QLatin1Char('.') : QLatin1Char(',');
+        const qsizetype posicao = t.indexOf(unico);
+        const bool agrupa = posicao >= 1 && posicao <= 3 && t.size() - posicao - 1 == 3 &&
+                            t.at(0) != QLatin1Char('0');
+        if (pontos + virgulas > 1 || (unico != c.separadorDecimal && agrupa)) {
+            milhar = unico;
+        } else {
+            decimal = unico;
+        }
+    }
+    // Groups of three digits between thousands separators, 1 to 3 before the first.
+    const qsizetype fimInteira = decimal.isNull() ? t.size() : t.indexOf(decimal);
+    QString inteira = t.left(fimInteira);
+    if (!milhar.isNull() && inteira.contains(milhar)) {
+        const QStringList grupos = inteira.split(milhar);
+        if (grupos.first().isEmpty() || grupos.first().size() > 3) {
+            return std::nullopt;
+        }
+        for (qsizetype i = 1; i < grupos.size(); ++i) {
+            if (grupos.at(i).size() != 3) {
+                return std::nullopt;
+            }
+        }
+        inteira = grupos.join(QString());
+    }
+    const QString fracao = decimal.isNull() ? QString() : t.mid(fimInteira + 1);
+    if ((!decimal.isNull() && fracao.isEmpty()) || (!milhar.isNull() && fracao.contains(milhar))) {
+        return std::nullopt;
+    }
+    const QString plano = fracao.isEmpty() ? (inteira.isEmpty() ? QStringLiteral("0") : inteira)
+                                           : (inteira.isEmpty() ? QStringLiteral("0") : inteira) +
+                                                 c.separadorDecimal + fracao;
+    const QString arredondado = ArredondaNumeroColado(plano, c.casasDecimaisMoeda);
+    if (Divide(arredondado, c.separadorDecimal).inteira.size() > MaximoDigitosInteirosCelula) {
+        return std::nullopt;
+    }
+    return arredondado;
+}
+
+QString MensagemValorColadoInvalido(const QString& valor, const QString& linha,
+                                    const QString& coluna) {
+    return QStringLiteral(
+               "O valor \"%1\" da linha %2, coluna \"%3\", não é um número que a "
+               "célula aceite. Nada foi colado.")
+        .arg(valor, linha, coluna);
+}
+
+QString MensagemColagemParcial(int puladas, int foraDaPlanilha) {
+    QStringList partes;
+    if (puladas > 0) {
+        partes << QStringLiteral("%1 em células bloqueadas, de totais ou somente leitura")
+                      .arg(puladas);
+    }
+    if (foraDaPlanilha > 0) {
+        partes << QStringLiteral("%1 fora da planilha").arg(foraDaPlanilha);
+    }
+    if (partes.isEmpty()) {
+        return QString();
+    }
+    return QStringLiteral("Alguns valores não foram colados: %1. Os demais foram colados.")
+        .arg(partes.join(QStringLiteral("; ")));
+}
+
 std::optional<PosicaoCelula> DestinoDoEnter(PosicaoCelula atual, int colCount, int rowCount,
                                             int fixedRows, const CelulaPulada& pula) {
     PosicaoCelula p = atual;

@@ -8,7 +8,9 @@
 // currency decimals. Grouping and padding are added only when the cell is drawn. A text cell
 // holds at most 200 characters when typed or pasted.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -84,6 +86,28 @@ struct ResultadoColagem {
 // ignored in a numeric cell.
 ResultadoColagem AvaliaColagemNaCelula(bool numerica, const QString& colado, qsizetype tamanhoAtual,
                                        qsizetype tamanhoSelecao);
+
+// Block paste: a range copied from a spreadsheet program (or from another spreadsheet here) is
+// tab-separated text, one line per row. It fills the grid from the current cell; every value is
+// checked before any cell changes, so a bad value leaves the grid as it was.
+
+// Whether the clipboard holds more than one cell (a tab, or a line break before the last line).
+bool EhBlocoColado(const QString& texto);
+// The rows and cells of a block; the line break a spreadsheet program ends the last row with
+// adds no row, and a CR before a line break is dropped.
+QList<QStringList> LeBlocoColado(const QString& texto);
+// A pasted value read as the user means it, whatever decimal convention it was copied in:
+// "1.234,56", "1,234.56", "1234.56", "1234,56", "1 234,56" and "1.234" (a single separator
+// followed by exactly three digits groups thousands unless it is the local decimal separator).
+// Returns the cell's text in the local convention rounded to the currency decimals ("" for a
+// blank value), or nothing when a typed value could not be it: a sign, letters, a thousands
+// separator out of place, more than 13 integer digits.
+std::optional<QString> ValorDeBlocoColado(const QString& texto);
+// "O valor "x" da linha <linha>, coluna "<coluna>", não é um número. Nada foi colado."
+QString MensagemValorColadoInvalido(const QString& valor, const QString& linha,
+                                    const QString& coluna);
+// The one notice after a block paste that left cells out; "" when none was left out.
+QString MensagemColagemParcial(int puladas, int foraDaPlanilha);
 
 struct PosicaoCelula {
     int col = 0;

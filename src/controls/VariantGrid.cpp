@@ -1,5 +1,6 @@
 #include "controls/VariantGrid.h"
 
+#include "base/InteracaoUsuario.h"
 #include "base/Numeros.h"
 #include "controls/CabecalhoFixo.h"
 #include "controls/ColunasCongeladas.h"
@@ -7,16 +8,20 @@
 #include "controls/EditorCelula.h"
 #include "controls/ModeloGrade.h"
 #include "controls/RegrasGrade.h"
+#include "controls/TeclaDecimal.h"
 #include "controls/TextoDecimal.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace tavro {
 
@@ -26,7 +31,8 @@ TVariantGrid::TVariantGrid(QWidget* parent) : QTableView(parent), modelo_(new Mo
     setVerticalHeader(new CabecalhoFixo(Qt::Vertical, this));
     setModel(modelo_);
     setItemDelegate(new DelegadoGrade(this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A range (mouse drag, Shift+arrows) is what Ctrl+C copies as a block.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
@@ -647,6 +653,14 @@ void TVariantGrid::keyPressEvent(QKeyEvent* evento) {
     }
     const int col = atual.column();
     const int row = atual.row();
+    if (GetCellFormat(col, row) != FormatoCelulaTexto) {
+        // The editor this key may open gets the converted key too.
+        if (const auto local = TeclaDecimalLocal(*evento)) {
+            keyPressEvent(local.get());
+            evento->setAccepted(local->isAccepted());
+            return;
+        }
+    }
     if (evento->matches(QKeySequence::Copy)) {
         copia();
     } else if (evento->matches(QKeySequence::Cut)) {
@@ -717,8 +731,38 @@ bool TVariantGrid::modificavel(int col, int row) const {
            !IsCellReadOnly(col, row);
 }
 
+QRect TVariantGrid::intervaloSelecionado() const {
+    QRect r;
+    const QItemSelectionModel* s = selectionModel();
+    if (s != nullptr) {
+        for (const QModelIndex& i : s->selectedIndexes()) {
+            r |= QRect(i.column(), i.row(), 1, 1);
+        }
+    }
+    if (!r.isValid() || !r.contains(Col(), Row())) {
+        return QRect(Col(), Row(), 1, 1);
+    }
+    return r;
+}
+
 void TVariantGrid::copia() {
-    QGuiApplication::clipboard()->setText(Cells(Col(), Row()));
+    const QRect r = intervaloSelecionado();
+    if (r.width() == 1 && r.height() == 1) {
+        QGuiApplication::clipboard()->setText(Cells(Col(), Row()));
+        return;
+    }
+    // As shown on screen, so a spreadsheet program reads the same figures the user sees.
+    QStringList linhas;
+    for (int row = r.top(); row <= r.bottom(); ++row) {
+        QStringList celulas;
+        for (int col = r.left(); col <= r.right(); ++col) {
+            const EstiloCelula e = estiloDe(col, row, false);
+            celulas << (e.formato != FormatoCelulaTexto && Cells(col, row).isEmpty() ? QString()
+                                                                                     : e.texto);
+        }
+        linhas << celulas.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(linhas.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void TVariantGrid::recorta() {
@@ -743,6 +787,10 @@ void TVariantGrid::cola() {
         return;
     }
     const QString colado = QGuiApplication::clipboard()->text();
+    if (EhBlocoColado(colado)) {
+        colaBloco(colado);
+        return;
+    }
     const qsizetype tamanho = Cells(col, row).size();
     const ResultadoColagem r =
         AvaliaColagemNaCelula(GetCellFormat(col, row) != 0, colado, tamanho, tamanho);
@@ -751,6 +799,68 @@ void TVariantGrid::cola() {
     }
     SetCells(col, row, r.texto);
     Q_EMIT cellChanged(col, r.texto, row);
+}
+
+void TVariantGrid::colaBloco(const QString& colado) {
+    const QList<QStringList> bloco = LeBlocoColado(colado);
+    const int col0 = Col();
+    const int row0 = Row();
+    struct Alvo {
+        int col;
+        int row;
+        QString texto;
+    };
+    std::vector<Alvo> alvos;
+    int puladas = 0;
+    int fora = 0;
+    // Every value is checked before any cell changes: a bad one leaves the grid as it was.
+    for (qsizetype i = 0; i < bloco.size(); ++i) {
+        for (qsizetype j = 0; j < bloco.at(i).size(); ++j) {
+            const int col = col0 + static_cast<int>(j);
+            const int row = row0 + static_cast<int>(i);
+            const QString& valor = bloco.at(i).at(j);
+            if (!modelo_->dentro(col, row)) {
+                fora += valor.trimmed().isEmpty() ? 0 : 1;
+                continue;
+            }
+            if (!modificavel(col, row)) {
+                puladas += valor.trimmed().isEmpty() ? 0 : 1;
+                continue;
+            }
+            std::optional<QString> texto = valor;
+            if (GetCellFormat(col, row) != FormatoCelulaTexto) {
+                texto = ValorDeBlocoColado(valor);
+            } else if (valor.size() > MaximoCaracteresCelula) {
+                texto.reset();
+            }
+            if (!texto) {
+                const QString linha = Cells(0, row).trimmed();
+                Interacao().erro(MensagemValorColadoInvalido(
+                    valor.trimmed(), linha.isEmpty() ? QString::number(row) : linha,
+                    Cells(col, 0).trimmed()));
+                return;
+            }
+            alvos.push_back({col, row, *texto});
+        }
+    }
+    Q_EMIT colagemIniciada();
+    for (const Alvo& a : alvos) {
+        if (Cells(a.col, a.row) != a.texto) {
+            SetCells(a.col, a.row, a.texto);
+            Q_EMIT cellChanged(a.col, a.texto, a.row);
+        }
+    }
+    Q_EMIT colagemConcluida();
+    if (!alvos.empty()) {
+        const Alvo& ultimo = alvos.back();
+        selectionModel()->select(
+            QItemSelection(modelo_->index(row0, col0), modelo_->index(ultimo.row, ultimo.col)),
+            QItemSelectionModel::ClearAndSelect);
+    }
+    const QString aviso = MensagemColagemParcial(puladas, fora);
+    if (!aviso.isEmpty()) {
+        Interacao().aviso(aviso);
+    }
 }
 
 }  // namespace tavro

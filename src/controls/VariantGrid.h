@@ -10,7 +10,8 @@
 // paste and Enter rules are the plain functions of RegrasGrade.h.
 //
 // The owner hears of content changes through two signals: cellChanged after Delete, Ctrl+X and
-// Ctrl+V on the grid itself; cellEdited when a typed text is committed to a cell. Setting cells
+// Ctrl+V on the grid itself (a pasted block between colagemIniciada and colagemConcluida);
+// cellEdited when a typed text is committed to a cell. Setting cells
 // from code raises neither.
 //
 // Drawing can be adjusted per cell (colours, font, text) by overriding personalizaCelula or by
@@ -27,6 +28,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QTableView>
 
 #include <functional>
@@ -154,6 +156,9 @@ Q_SIGNALS:
     // After a typed text was committed to a cell (only when it differs from the old one).
     void cellEdited(int col, int row, const QString& text);
     void currentCellChanged(int col, int row);
+    // Around the cellChanged signals of one block paste, so the owner can make them one change.
+    void colagemIniciada();
+    void colagemConcluida();
 
 protected:
     // Called for every cell drawn; the default applies defineEstiloCelula's function.
@@ -205,7 +210,10 @@ private:
     void avancaComSeta(int passo);
     CelulaPulada celulaPulada() const;
     bool modificavel(int col, int row) const;
+    // The selected range, or the current cell alone when the selection does not hold it.
+    QRect intervaloSelecionado() const;
     void copia();
+    void colaBloco(const QString& colado);
     void recorta();
     void apaga();
     void cola();

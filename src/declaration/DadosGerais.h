@@ -15,6 +15,8 @@ struct Responsavel {
     QString cnpj;
     QString telefone;
     QString email;
+
+    bool operator==(const Responsavel&) const = default;
 };
 
 struct AdministracaoDireta {
@@ -23,12 +25,16 @@ struct AdministracaoDireta {
     QString responsavel;
     QString cnpj;
     QString telefone;
+
+    bool operator==(const AdministracaoDireta&) const = default;
 };
 
 struct TotaisReceita {
     double previsaoAtualizada = 0;
     double receitaRealizada = 0;
     double receitaOrcada = 0;
+
+    bool operator==(const TotaisReceita&) const = default;
 };
 
 struct TotaisDespesa {
@@ -37,6 +43,8 @@ struct TotaisDespesa {
     double despesaLiquidada = 0;
     double despesaPaga = 0;
     double despesaOrcada = 0;
+
+    bool operator==(const TotaisDespesa&) const = default;
 };
 
 struct JustificativaLimites {
@@ -47,6 +55,8 @@ struct JustificativaLimites {
     QString cpf;
     QString telefone;
     QString cargo;
+
+    bool operator==(const JustificativaLimites&) const = default;
 };
 
 struct DadosGerais {
@@ -64,6 +74,8 @@ struct DadosGerais {
     TotaisDespesa despesa;
     double numeroReciboAnoAnterior = 0;  // digits only, 0 when unknown
     JustificativaLimites limites;
+
+    bool operator==(const DadosGerais&) const = default;
 
     // Both the state and the municipality are chosen.
     bool municipioEscolhido() const { return codigoUF != 0 && codigoMunicipio != 0; }

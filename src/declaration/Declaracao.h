@@ -5,13 +5,24 @@
 // reference data, the education-function demonstrative and the numbers of the critiques inhibited
 // for the municipality. Windows bind to it; it never reads a widget.
 //
-// Invariant: DadosAlterados is set by every change of the data and cleared only by a successful
-// save or by the version check after opening.
+// Invariant: DadosAlterados is set by every change of the data and cleared by a successful
+// save, by the version check after opening, and by undoing or redoing back to the saved state.
+//
+// Undo: once the history is switched on (reiniciaHistorico, when the declaration becomes the
+// open one), every change the user makes becomes a step of historico(). Folders record their
+// cell writes in the tree's journal; the general data and the demonstrative's free cells are
+// compared with their state at the last step whenever a change is marked (and so are the
+// institutions' data). A typed edit is one step; whatever is done while an AlteracaoEmLote lives is
+// one step. A change marked that no step can record (an institution added or removed) keeps the
+// earlier steps but makes the saved state unreachable by undo, so DadosAlterados never claims a
+// state the file does not hold.
 
 #include "declaration/DadosGerais.h"
+#include "declaration/Historico.h"
 #include "model/Arvore.h"
 #include "model/DadosMunicipio.h"
 #include "model/DemonstrativoFuncao.h"
+#include "model/DiarioCelulas.h"
 #include "model/Instituicao.h"
 #include "model/Metadados.h"
 #include "model/OperacoesInstituicao.h"
@@ -64,12 +75,25 @@ public:
     void defineCriticasInibidas(QStringList numeros) { criticasInibidas_ = std::move(numeros); }
 
     bool dadosAlterados() const { return dadosAlterados_; }
-    // Sets DadosAlterados and tells the observers that the declaration changed.
+    // Records what changed since the last step as a new step (unless a typed edit or a bulk
+    // change is under way: its end records it), sets DadosAlterados and tells the observers.
     void marcaAlteracao();
     void defineDadosAlterados(bool alterados);
 
     const QString& arquivoAtual() const { return arquivoAtual_; }
     void defineArquivoAtual(const QString& caminho);
+
+    const Historico& historico() const { return historico_; }
+    // Switches recording on and empties the history: the declaration was opened or created.
+    // The saved state is the present one unless DadosAlterados is set.
+    void reiniciaHistorico();
+    // Undo and redo of one step: the cells, parent totals and accumulators get their exact
+    // texts back, the general data and the demonstrative theirs; DadosAlterados follows the
+    // saved state. False when there is nothing to move or a change is under way.
+    bool desfaz();
+    bool refaz();
+    // The journal the folders record into (AlteracaoEmLote opens it).
+    DiarioCelulas& diario() { return diario_; }
 
     // Tells the observers that something changed without touching DadosAlterados (a selection,
     // a file name): the main window recomputes its enabled states.
@@ -78,6 +102,10 @@ public:
 Q_SIGNALS:
     void mudou();
     void dadosAlteradosMudou(bool alterados);
+    // A step was added, undone or redone, or the history emptied.
+    void historicoMudou();
+    // A step was undone or redone: views re-read what they show.
+    void historicoAplicado();
 
 private:
     Metadados& metadados_;
@@ -90,6 +118,32 @@ private:
     QStringList criticasInibidas_;
     bool dadosAlterados_ = false;
     QString arquivoAtual_;
+
+    void conclui(const QString& nome, std::vector<AlteracaoCelula> celulas);
+    void aplica(const PassoHistorico& passo, bool depois);
+    void registraEstado();
+
+    DiarioCelulas diario_;
+    Historico historico_;
+    // The general data and the demonstrative's free cells as the last step left them.
+    DadosGerais geraisRegistrados_;
+    std::vector<QString> demonstrativoRegistrado_;
+    std::vector<DadosInstituicaoPasso> instituicoesRegistradas_;
+    bool aplicando_ = false;
+    bool marcadaDuranteDiario_ = false;
+};
+
+// Makes everything done while it lives one undo step named `nome` ("importação de CSV"):
+// cells of any folder, general data, the demonstrative's free cells. Bulk operations create one
+// around their work; nested ones join the outermost. Without recording (the command line) it
+// does nothing.
+class AlteracaoEmLote {
+public:
+    AlteracaoEmLote(Declaracao& declaracao, const QString& nome)
+        : abertura_(&declaracao.diario(), nome) {}
+
+private:
+    AberturaDiario abertura_;
 };
 
 }  // namespace tavro

@@ -79,6 +79,8 @@ bool EscolheMunicipio(Declaracao& d, int codigoMunicipio, const QString& pastaAr
     ConstroiArvore(d, usaIndireta && !consolidado);
     CarregaDadosMunicipio(d);
     d.marcaAlteracao();
+    // Building the new declaration is no step the user could undo.
+    d.reiniciaHistorico();
     return true;
 }
 

@@ -7,7 +7,9 @@
 namespace tavro {
 
 SessaoDeclaracao::SessaoDeclaracao(Metadados& metadados, QObject* parent)
-    : QObject(parent), metadados_(metadados), atual_(std::make_unique<Declaracao>(metadados)) {}
+    : QObject(parent), metadados_(metadados), atual_(std::make_unique<Declaracao>(metadados)) {
+    atual_->reiniciaHistorico();
+}
 
 SessaoDeclaracao::~SessaoDeclaracao() = default;
 
@@ -30,6 +32,8 @@ void SessaoDeclaracao::troca(std::unique_ptr<Declaracao> nova) {
     if (!nova) {
         return;
     }
+    // An opened or new declaration starts with an empty undo history.
+    nova->reiniciaHistorico();
     std::unique_ptr<Declaracao> anterior = std::exchange(atual_, std::move(nova));
     Q_EMIT trocada(*anterior);
 }

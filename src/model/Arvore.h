@@ -27,6 +27,7 @@
 
 namespace tavro {
 
+class DiarioCelulas;
 class TPasta;
 struct TdtmClassesCDS;
 
@@ -95,6 +96,10 @@ public:
     TPasta* pastaConsolidadaReceita() const { return consolidadaReceita_; }
     TPasta* pastaConsolidadaDespesa() const { return consolidadaDespesa_; }
 
+    // The journal the folders record their cell writes in for undo; null records nothing.
+    DiarioCelulas* diario() const { return diario_; }
+    void defineDiario(DiarioCelulas* diario) { diario_ = diario; }
+
     bool alterada() const { return alterada_; }
     void defineAlterada(bool alterada) { alterada_ = alterada; }
 
@@ -132,6 +137,7 @@ private:
     TPasta* consolidadaReceita_ = nullptr;
     TPasta* consolidadaDespesa_ = nullptr;
     bool alterada_ = false;
+    DiarioCelulas* diario_ = nullptr;
     bool mostraConsolidadas_ = false;
     bool atualizacaoAutomatica_ = true;
     FabricaPasta fabrica_;

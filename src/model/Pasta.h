@@ -23,6 +23,7 @@
 #include "model/Acumuladores.h"
 #include "model/AvisosPasta.h"
 #include "model/ColunasPasta.h"
+#include "model/DiarioCelulas.h"
 #include "model/GradeTexto.h"
 #include "model/ItensPasta.h"
 #include "model/Nodo.h"
@@ -175,6 +176,14 @@ public:
     // A spreadsheet has no such cells and returns `primeiro`.
     virtual int preencheSequencia(int primeiro);
 
+    // Undo: a recorded cell's text (see DiarioCelulas: spreadsheet columns count from the first
+    // data column), the raw write of a recorded text, and what follows a batch of raw writes
+    // (the non-zero count, the has-values flag; the accumulators are recomputed in full at the
+    // next edit, though the restored texts are already theirs).
+    QString textoRegistrado(std::int8_t grade, int coluna, int linha) const;
+    void restauraCelula(std::int8_t grade, int coluna, int linha, const QString& texto);
+    void concluiRestauracao();
+
     // The main window's handler, called after every edit; empty for nobody.
     void defineNotificacao(std::function<void(TPasta&)> notificacao) {
         notificacao_ = std::move(notificacao);
@@ -205,6 +214,11 @@ private:
         grade_.reservaLinhas(grade_.linhas() + itens);
         anterior_.reservaLinhas(anterior_.linhas() + itens);
     }
+
+    // The tree's journal while it records, else null; `anota` records a cell before a write.
+    DiarioCelulas* diarioAberto() const;
+    void anota(DiarioCelulas* diario, std::int8_t grade, int colunaGrade, int linha);
+    void anotaInfComp(DiarioCelulas* diario);
 
     void atualizaNomeExibicao();
     void preencheFixasItem(int posicao);
@@ -245,6 +259,8 @@ private:
     bool acumuladoresEmDia_ = false;
     // The data column written by the view and not yet run through the edit procedure; -1 none.
     int colunaPendente_ = -1;
+    // escreveGrade opened the journal for the typed edit; procedimentoEdicao closes it.
+    bool edicaoAberta_ = false;
     int celulasNaoZero_ = 0;  // item rows, data columns, value grid
     GradeTexto grade_;
     GradeTexto anterior_;

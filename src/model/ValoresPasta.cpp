@@ -45,10 +45,89 @@ QString SemMilhar(const QString& texto) {
     return t;
 }
 
+QString NomeDigitacao(const QString& onde) {
+    return QStringLiteral("digitação em %1").arg(onde.trimmed());
+}
+
 }  // namespace
+
+// Undo
+
+DiarioCelulas* TPasta::diarioAberto() const {
+    DiarioCelulas* d = arvore() ? arvore()->diario() : nullptr;
+    return d && d->aberto() ? d : nullptr;
+}
+
+void TPasta::anota(DiarioCelulas* diario, std::int8_t grade, int colunaGrade, int linha) {
+    if (!diario) {
+        return;
+    }
+    const GradeTexto& g =
+        grade == static_cast<std::int8_t>(GradeCelula::Anteriores) ? anterior_ : grade_;
+    diario->anota(*this, grade, colunaGrade - colunasFixas(), linha, g.texto(colunaGrade, linha));
+}
+
+void TPasta::anotaInfComp(DiarioCelulas* diario) {
+    if (!diario || !infComp_) {
+        return;
+    }
+    for (int t = 1; t <= TInfComplementares::QuantidadeTabelas; ++t) {
+        for (int r = 0; r < infComp_->linhas(t); ++r) {
+            for (int c = 0; c < infComp_->colunas(t); ++c) {
+                if (!infComp_->vazio(t, c, r)) {
+                    diario->anota(*this, GradeInfComp(t), c, r, infComp_->texto(t, c, r));
+                }
+            }
+        }
+    }
+}
+
+QString TPasta::textoRegistrado(std::int8_t grade, int coluna, int linha) const {
+    if (grade == static_cast<std::int8_t>(GradeCelula::Valores)) {
+        return grade_.texto(coluna + colunasFixas(), linha);
+    }
+    if (grade == static_cast<std::int8_t>(GradeCelula::Anteriores)) {
+        return anterior_.texto(coluna + colunasFixas(), linha);
+    }
+    return infComp_ ? infComp_->texto(grade - 1, coluna, linha) : QString();
+}
+
+void TPasta::restauraCelula(std::int8_t grade, int coluna, int linha, const QString& texto) {
+    const int gc = coluna + colunasFixas();
+    if (grade == static_cast<std::int8_t>(GradeCelula::Valores)) {
+        if (grade_.contem(gc, linha)) {
+            escreveValor(gc, linha, texto);
+        }
+    } else if (grade == static_cast<std::int8_t>(GradeCelula::Anteriores)) {
+        anterior_.defineTexto(gc, linha, texto);
+    } else if (infComp_) {
+        infComp_->defineTexto(grade - 1, coluna, linha, texto);
+    }
+}
+
+void TPasta::concluiRestauracao() {
+    acumuladoresEmDia_ = false;
+    colunaPendente_ = -1;
+    atualizaTemValores();
+}
+
+// Values
 
 void TPasta::limpaValores() {
     const int fixas = colunasFixas();
+    if (DiarioCelulas* d = diarioAberto()) {
+        for (int l = 1; l < grade_.linhas(); ++l) {
+            for (int c = fixas; c < grade_.colunas(); ++c) {
+                if (!grade_.celula(c, l).isEmpty()) {
+                    anota(d, 0, c, l);
+                }
+                if (!anterior_.celula(c, l).isEmpty()) {
+                    anota(d, 1, c, l);
+                }
+            }
+        }
+        anotaInfComp(d);
+    }
     for (int l = 1; l < grade_.linhas(); ++l) {
         for (int c = fixas; c < grade_.colunas(); ++c) {
             grade_.celula(c, l).clear();
@@ -69,7 +148,16 @@ bool TPasta::calculaTemValores() const {
 
 void TPasta::defineTextoInfComp(int tabela, int coluna, int linha, const QString& texto,
                                 bool comoEdicao) {
-    if (!infComp_ || !infComp_->defineTexto(tabela, coluna, linha, texto)) {
+    if (!infComp_ || !infComp_->dentro(tabela, coluna, linha)) {
+        return;
+    }
+    const AberturaDiario edicao(comoEdicao && arvore() ? arvore()->diario() : nullptr,
+                                NomeDigitacao(nomeExibicao()));
+    if (DiarioCelulas* d = diarioAberto()) {
+        d->anota(*this, GradeInfComp(tabela), coluna, linha,
+                 infComp_->texto(tabela, coluna, linha));
+    }
+    if (!infComp_->defineTexto(tabela, coluna, linha, texto)) {
         return;
     }
     if (comoEdicao && notificacao_) {
@@ -114,6 +202,7 @@ double TPasta::celulaAcumulador(int c, int k) const {
 }
 
 void TPasta::escreveValor(int colunaGrade, int linhaGrade, const QString& texto) {
+    anota(diarioAberto(), 0, colunaGrade, linhaGrade);
     QString& celula = grade_.celula(colunaGrade, linhaGrade);
     if (linhaDeItem(linhaGrade) && colunaGrade >= colunasFixas()) {
         celulasNaoZero_ += static_cast<int>(NaoZero(texto)) - static_cast<int>(NaoZero(celula));
@@ -139,6 +228,8 @@ void TPasta::defineCelula(int c, int r, const QString& texto, bool comoEdicao) {
     if (!grade_.contem(gc, gr)) {
         return;
     }
+    const AberturaDiario edicao(comoEdicao && arvore() ? arvore()->diario() : nullptr,
+                                NomeDigitacao(grade_.texto(0, gr)));
     const QString t = SemMilhar(texto);
     const bool recusada = comoEdicao && celulaInibida(gc, gr);
     escreveValor(gc, gr, t);
@@ -153,6 +244,7 @@ void TPasta::defineCelula(int c, int r, const QString& texto, bool comoEdicao) {
     }
     // A refused edit keeps its previous value: the totals still include it.
     if (!recusada) {
+        anota(diarioAberto(), 1, gc, gr);
         anterior_.celula(gc, gr) = t;
     }
 }
@@ -167,6 +259,9 @@ void TPasta::defineCelulaAcumulador(int c, int k, const QString& texto) {
         return;
     }
     const QString t = SemMilhar(texto);
+    DiarioCelulas* d = diarioAberto();
+    anota(d, 0, gc, gr);
+    anota(d, 1, gc, gr);
     grade_.celula(gc, gr) = t;
     anterior_.celula(gc, gr) = t;
     acumuladoresEmDia_ = false;
@@ -175,6 +270,12 @@ void TPasta::defineCelulaAcumulador(int c, int k, const QString& texto) {
 void TPasta::escreveGrade(int colunaGrade, int linhaGrade, const QString& texto) {
     if (!colunaDeDados(colunaGrade) || linhaGrade < 1 || linhaGrade >= grade_.linhas()) {
         return;
+    }
+    // A typed edit is one undo step: the journal stays open until procedimentoEdicao.
+    if (DiarioCelulas* d = arvore() ? arvore()->diario() : nullptr;
+        d && d->ligado() && !edicaoAberta_) {
+        d->abre(NomeDigitacao(grade_.texto(0, linhaGrade)));
+        edicaoAberta_ = true;
     }
     escreveValor(colunaGrade, linhaGrade, SemMilhar(texto));
     // The accumulators stay right for every column but this one until the edit is processed.
@@ -218,13 +319,21 @@ void TPasta::procedimentoEdicao(int colunaGrade, int linhaGrade) {
         notificacao_(*this);
     }
     atualizaTemValores();
+    if (edicaoAberta_) {
+        edicaoAberta_ = false;
+        if (DiarioCelulas* d = arvore() ? arvore()->diario() : nullptr) {
+            d->fecha();
+        }
+    }
 }
 
 void TPasta::propaga(int colunaGrade, int posicaoItem, const QString& novoTexto) {
     QString novo = novoTexto;
     int posicao = posicaoItem;
+    DiarioCelulas* d = diarioAberto();
     for (;;) {
         const int pai = itens_.posicaoPai(posicao);
+        anota(d, 1, colunaGrade, posicao + 1);
         QString& anterior = anterior_.celula(colunaGrade, posicao + 1);
         if (pai < 0) {
             if (itens_.temFilhos(posicao)) {
@@ -241,6 +350,7 @@ void TPasta::propaga(int colunaGrade, int posicaoItem, const QString& novoTexto)
 }
 
 void TPasta::recalculaColuna(int colunaGrade) {
+    DiarioCelulas* d = diarioAberto();
     for (int k = 0; k < acumuladores_.quantidade(); ++k) {
         const TListaItemFormula& formula = acumuladores_.acumulador(k)->formula();
         // Each partial sum is written with two decimals and read back before the next term;
@@ -261,6 +371,8 @@ void TPasta::recalculaColuna(int colunaGrade) {
         const QString texto =
             centavos ? TextoCentavos(*centavos) : FormataNumero(soma, QStringLiteral("0.00"));
         const int linha = linhaAcumulador(k);
+        anota(d, 0, colunaGrade, linha);
+        anota(d, 1, colunaGrade, linha);
         grade_.celula(colunaGrade, linha) = texto;
         anterior_.celula(colunaGrade, linha) = texto;
     }
@@ -382,6 +494,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
             return;
         }
         escreveValor(gc, gr, textos[i]);
+        anota(diarioAberto(), 1, gc, gr);
         anterior_.celula(gc, gr) = textos[i];
         algum = true;
         const std::int64_t diferenca = novos[i] - *antigo;
@@ -395,6 +508,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         const auto atual = CentavosExatos(grade_.celula(gc, pos + 1), conv.separadorDecimal);
         const QString texto = TextoCentavos(atual.value_or(0) + it.value());
         escreveValor(gc, pos + 1, texto);
+        anota(diarioAberto(), 1, gc, pos + 1);
         anterior_.celula(gc, pos + 1) = texto;
     }
     if (algum) {

@@ -180,3 +180,15 @@ TEST_F(NumeroTeste, ValorDefinidoComFocoNaoArredonda) {
 }
 
 }  // namespace
+
+TEST_F(NumeroTeste, PontoDoTecladoNumericoDigitaOSeparadorLocal) {
+    entra(valor);
+    QTest::keyClicks(valor, "12");
+    QTest::keyClick(valor, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(valor, "5");
+    EXPECT_EQ(valor->text(), Q("12,5"));
+    QTest::keyClick(valor, Qt::Key_Period);  // the main keyboard's period stays refused
+    EXPECT_EQ(valor->text(), Q("12,5"));
+    sai();
+    EXPECT_EQ(valor->Value(), 12.5);
+}

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace tavro;
 
 namespace {
@@ -289,4 +291,58 @@ TEST(TextoDecimalCurto, MenorTextoQueVoltaAoMesmoNumero) {
     EXPECT_EQ(TextoDecimalCurto(1e20), Q("100000000000000000000"));
     ComConvencoes c(ConvencoesLocais::Inglesas());
     EXPECT_EQ(TextoDecimalCurto(1234.5), Q("1234.5"));
+}
+
+TEST(BlocoColado, LinhasECelulas) {
+    EXPECT_FALSE(EhBlocoColado(Q("12,5\n")));  // one cell copied from a spreadsheet program
+    EXPECT_FALSE(EhBlocoColado(Q("12,5")));
+    EXPECT_TRUE(EhBlocoColado(Q("1\t2")));
+    EXPECT_TRUE(EhBlocoColado(Q("1\r\n2\r\n")));
+    EXPECT_EQ(LeBlocoColado(Q("1\t2\r\n3\t\r\n")),
+              (QList<QStringList>{{Q("1"), Q("2")}, {Q("3"), Q("")}}));
+    EXPECT_EQ(LeBlocoColado(Q("a\n\nb")), (QList<QStringList>{{Q("a")}, {Q("")}, {Q("b")}}));
+}
+
+TEST(BlocoColado, ValoresLidosComoOUsuarioQuer) {
+    struct Caso {
+        const char* colado;
+        std::optional<const char*> brasileiro;  // cell text with the Brazilian conventions
+        std::optional<const char*> ingles;      // and with the English ones
+    } casos[] = {
+        {"1.234,56", "1234,56", "1234.56"},
+        {"1,234.56", "1234,56", "1234.56"},
+        {"1234.56", "1234,56", "1234.56"},
+        {"1234,56", "1234,56", "1234.56"},
+        {"1.234", "1234", "1.23"},  // groups thousands unless it is the local separator
+        {"1,234", "1,23", "1234"},
+        {"0.125", "0,13", "0.13"},  // a leading zero never groups: rounded half up
+        {"12.345.678", "12345678", "12345678"},
+        {"1 234,5", "1234,5", "1234.5"},
+        {" 7 ", "7", "7"},
+        {"", "", ""},
+        {"5,00", "5", "5"},
+        {",5", "0,5", "0.5"},
+        {"1.23.456", std::nullopt, std::nullopt},  // a thousands group out of place
+        {"1.234.56", std::nullopt, std::nullopt},
+        {"1,2,3.4", std::nullopt, std::nullopt},
+        {"-5", std::nullopt, std::nullopt},  // no sign can be typed either
+        {"12a", std::nullopt, std::nullopt},
+        {"R$ 5", std::nullopt, std::nullopt},
+        {"12345678901234", std::nullopt, std::nullopt},     // 14 integer digits
+        {"9999999999999,999", std::nullopt, std::nullopt},  // rounds up to 14 digits
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.colado);
+        const std::optional<QString> br = ValorDeBlocoColado(Q(c.colado));
+        EXPECT_EQ(br.has_value(), c.brasileiro.has_value());
+        if (br && c.brasileiro) {
+            EXPECT_EQ(*br, Q(*c.brasileiro));
+        }
+        ComConvencoes ingles(ConvencoesLocais::Inglesas());
+        const std::optional<QString> en = ValorDeBlocoColado(Q(c.colado));
+        EXPECT_EQ(en.has_value(), c.ingles.has_value());
+        if (en && c.ingles) {
+            EXPECT_EQ(*en, Q(*c.ingles));
+        }
+    }
 }

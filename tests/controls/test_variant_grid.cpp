@@ -510,3 +510,75 @@ TEST(GradeGrande, PreencheEDesenha600Por8) {
 }
 
 }  // namespace
+
+TEST_F(GradeTeste, BlocoCopiadoEColado) {
+    grade.SetCells(1, 1, Q("1234,5"));
+    grade.SetCells(2, 2, Q("7"));
+    // Shift+arrows select the range Ctrl+C copies, as shown on screen.
+    tecla(Qt::Key_Right, Qt::ShiftModifier);
+    tecla(Qt::Key_Down, Qt::ShiftModifier);
+    tecla(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Q("1.234,50\t\n\t7,00\n"));
+
+    // A block from a spreadsheet program in the other convention, pasted from (2,3).
+    QSignalSpy inicio(&grade, &TVariantGrid::colagemIniciada);
+    QSignalSpy fim(&grade, &TVariantGrid::colagemConcluida);
+    QSignalSpy mudadas(&grade, &TVariantGrid::cellChanged);
+    grade.SetCurrentCell(2, 3);
+    QGuiApplication::clipboard()->setText(Q("1,234.56\t8\r\n\t0.5\r\n"));
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grade.Cells(2, 3), Q("1234,56"));
+    EXPECT_EQ(grade.Cells(3, 3), Q("8"));
+    EXPECT_EQ(grade.Cells(2, 4), Q(""));
+    EXPECT_EQ(grade.Cells(3, 4), Q("0,5"));
+    EXPECT_EQ(inicio.count(), 1);
+    EXPECT_EQ(fim.count(), 1);
+    EXPECT_EQ(mudadas.count(), 3);  // the empty cell stayed empty
+}
+
+TEST_F(GradeTeste, BlocoQueNaoCabeOuCaiEmCelulasBloqueadas) {
+    grade.SetCellReadOnly(3, 5, true);  // a total
+    // From (3,4) two columns of three fit, and two rows of three; one value falls on the total.
+    interacao.esperaMensagem(Icone::Aviso, Q("Alguns valores não foram colados: 1 em células "
+                                             "bloqueadas, de totais ou somente leitura; 5 fora "
+                                             "da planilha. Os demais foram colados."));
+    QGuiApplication::clipboard()->setText(Q("1\t2\t3\n4\t5\t6\n7\t8\t9\n"));
+    grade.SetCurrentCell(3, 4);
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(interacao.pendente());
+    EXPECT_EQ(grade.Cells(3, 4), Q("1"));
+    EXPECT_EQ(grade.Cells(4, 4), Q("2"));
+    EXPECT_EQ(grade.Cells(3, 5), Q(""));
+    EXPECT_EQ(grade.Cells(4, 5), Q("5"));
+}
+
+TEST_F(GradeTeste, BlocoComValorInvalidoNaoColaNada) {
+    grade.SetCells(1, 1, Q("10"));
+    interacao.esperaMensagem(Icone::Erro, Q("O valor \"abc\" da linha Conta 2, coluna \"Coluna "
+                                            "2\", não é um número que a célula aceite. Nada foi "
+                                            "colado."));
+    QSignalSpy mudadas(&grade, &TVariantGrid::cellChanged);
+    QGuiApplication::clipboard()->setText(Q("5\t6\n7\tabc\n"));
+    tecla(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(interacao.pendente());
+    EXPECT_EQ(grade.Cells(1, 1), Q("10"));
+    EXPECT_EQ(mudadas.count(), 0);
+}
+
+TEST_F(GradeTeste, PontoDoTecladoNumericoDigitaASeparadorLocal) {
+    QTest::keyClick(&grade, '1');
+    EditorCelula* e = editor();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(e, '5');
+    EXPECT_EQ(e->text(), Q("1,5"));
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(grade.Cells(1, 1), Q("1,5"));
+    // The key that opens the editor is converted too; the main keyboard's period is not.
+    grade.SetCurrentCell(2, 1);
+    QTest::keyClick(&grade, Qt::Key_Period, Qt::KeypadModifier);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), Q(","));
+    QTest::keyClick(editor(), Qt::Key_Period);
+    EXPECT_EQ(editor()->text(), Q(","));
+}

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -313,4 +314,58 @@ TEST_F(PlanilhasJanela, MenuImprimeAPlanilhaSelecionadaEOsQuadrosDaDeclaracao) {
     seleciona(PosDespesasEducacao);
     a.relSubfuncao->trigger();
     EXPECT_EQ(titulos.size(), 5);
+}
+
+TEST_F(PlanilhasJanela, DesfazerERefazerPeloMenuEditar) {
+    QAction* desfazer = janela->acoes().actDesfazer;
+    QAction* refazer = janela->acoes().actRefazer;
+    ASSERT_NE(desfazer, nullptr);
+    EXPECT_EQ(desfazer->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(refazer->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    EXPECT_FALSE(desfazer->isEnabled()) << "a new declaration starts with nothing to undo";
+    EXPECT_EQ(desfazer->text(), QStringLiteral("Desfazer"));
+
+    declaracao().defineDadosAlterados(false);  // as if saved
+    seleciona(PosCompletaReceitas);
+    TfrmPastaPlanilha* frame = janela->frmPastaPlanilha();
+    TPasta* receitas = pastaEm(PosCompletaReceitas);
+    TVariantGrid* grade = frame->planilha();
+    const QString pai = receitas->celulaTexto(0, 1);
+    digita(grade, 1, 3, QStringLiteral("100"));
+    EXPECT_EQ(desfazer->text(),
+              QStringLiteral("Desfazer digitação em ") + grade->Cells(0, 3).trimmed());
+
+    // A block pasted from (1,3) down is one more step.
+    grade->SetCurrentCell(1, 3);
+    QApplication::clipboard()->setText(QStringLiteral("5\n6\n"));
+    QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(receitas->celula(0, 2), 5.0);
+    EXPECT_EQ(receitas->celula(0, 3), 6.0);
+    EXPECT_EQ(desfazer->text(), QStringLiteral("Desfazer colagem em ") + receitas->nomeExibicao());
+
+    desfazer->trigger();
+    EXPECT_EQ(receitas->celula(0, 2), 100.0);
+    EXPECT_EQ(grade->Cells(1, 3), receitas->celulaTexto(0, 2)) << "the grid on screen follows";
+    EXPECT_EQ(refazer->text(), QStringLiteral("Refazer colagem em ") + receitas->nomeExibicao());
+    desfazer->trigger();
+    EXPECT_EQ(receitas->celulaTexto(0, 1), pai);
+    EXPECT_FALSE(declaracao().dadosAlterados());
+    EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
+    EXPECT_FALSE(desfazer->isEnabled());
+    refazer->trigger();
+    refazer->trigger();
+    EXPECT_EQ(receitas->celula(0, 3), 6.0);
+    EXPECT_TRUE(declaracao().dadosAlterados());
+
+    // The debug fill of the folder is a single step too.
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(QStringLiteral("preencher randomicamente"), Resposta::Sim);
+        janela->acoes().actPreenchePlan->trigger();
+    }
+    EXPECT_EQ(desfazer->text(), QStringLiteral("Desfazer preenchimento aleatório"));
+    desfazer->trigger();
+    EXPECT_EQ(receitas->celula(0, 3), 6.0);
 }

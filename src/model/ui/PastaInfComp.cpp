@@ -2,6 +2,8 @@
 
 #include "controls/RegrasGrade.h"
 #include "controls/VariantGrid.h"
+#include "model/Arvore.h"
+#include "model/DiarioCelulas.h"
 #include "model/InfComplementares.h"
 #include "model/Pasta.h"
 
@@ -12,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace tavro {
 
@@ -58,6 +62,20 @@ TfrmPastaInfComp::TfrmPastaInfComp(QWidget* parent) : QWidget(parent) {
                 [this, t](int c, int r, const QString& texto) { editada(t, c, r, texto); });
         connect(grade, &TVariantGrid::cellChanged, this,
                 [this, t](int c, const QString& texto, int r) { editada(t, c, r, texto); });
+        // A pasted block is one undo step: the folder's journal stays open across its cells.
+        auto colagem = std::make_shared<DiarioCelulas*>(nullptr);
+        connect(grade, &TVariantGrid::colagemIniciada, this, [this, colagem] {
+            DiarioCelulas* d = pasta_ && pasta_->arvore() ? pasta_->arvore()->diario() : nullptr;
+            if (d && !*colagem) {
+                d->abre(QStringLiteral("colagem em %1").arg(pasta_->nomeExibicao()));
+                *colagem = d;
+            }
+        });
+        connect(grade, &TVariantGrid::colagemConcluida, this, [colagem] {
+            if (DiarioCelulas* d = std::exchange(*colagem, nullptr)) {
+                d->fecha();
+            }
+        });
     }
     tabelas->addStretch();
     area->setWidget(conteudo);

@@ -9,6 +9,7 @@
 #include "model/AcoesPlanilhas.h"
 #include "model/Arvore.h"
 #include "model/AvisosPasta.h"
+#include "model/DiarioCelulas.h"
 #include "model/Pasta.h"
 #include "model/ProcuraConta.h"
 #include "model/ui/DesenhoLineFigs.h"
@@ -24,6 +25,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QToolButton>
+#include <utility>
 
 #include <algorithm>
 
@@ -207,6 +209,19 @@ void TfrmPastaPlanilha::montaInterface() {
             [this](int col, const QString&, int row) { celulaEditada(col, row); });
     connect(planilha_, &TVariantGrid::currentCellChanged, this,
             [this](int, int row) { atualizaNomeItem(row); });
+    // A pasted block is one undo step: the folder's journal stays open across its cells.
+    connect(planilha_, &TVariantGrid::colagemIniciada, this, [this] {
+        DiarioCelulas* d = pasta_ && pasta_->arvore() ? pasta_->arvore()->diario() : nullptr;
+        if (d && !colagem_) {
+            d->abre(QStringLiteral("colagem em %1").arg(pasta_->nomeExibicao()));
+            colagem_ = d;
+        }
+    });
+    connect(planilha_, &TVariantGrid::colagemConcluida, this, [this] {
+        if (DiarioCelulas* d = std::exchange(colagem_, nullptr)) {
+            d->fecha();
+        }
+    });
     connect(planilha_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { clique(i.column(), i.row()); });
     connect(planilha_, &QAbstractItemView::doubleClicked, this, [this] { AlternaTelaCheia(); });

@@ -41,6 +41,8 @@ class QVBoxLayout;
 
 namespace tavro {
 
+class DiarioCelulas;
+
 class TArvore;
 class TVariantGrid;
 struct EstiloCelula;
@@ -133,6 +135,8 @@ private:
     bool inibida(int col, int row) const;
 
     TPasta* pasta_ = nullptr;
+    // The journal a block paste keeps open until its last cell; null outside a paste.
+    DiarioCelulas* colagem_ = nullptr;
     quint64 idPasta_ = 0;
     TArvore* arvore_ = nullptr;
     int observador_ = 0;

@@ -38,6 +38,11 @@ struct AcoesPrincipal {
     QAction* actMostraConsolidada = nullptr;
     QAction* actMostraIndicadores = nullptr;
 
+    // "Editar": set by the window from its undo stack (PilhaDesfazer), which keeps their texts
+    // and enabled states.
+    QAction* actDesfazer = nullptr;
+    QAction* actRefazer = nullptr;
+
     // "Exibir"
     QAction* dicasHabilitar = nullptr;
     QAction* dicasDesabilitar = nullptr;

@@ -31,6 +31,12 @@ void MontaMenus(QMainWindow& janela, AcoesPrincipal& a) {
     arquivos->addSeparator();
     arquivos->addAction(a.actSair);
 
+    if (a.actDesfazer != nullptr) {
+        QMenu* editar = barra->addMenu(QStringLiteral("E&ditar"));
+        editar->setObjectName(QStringLiteral("mnuEditar"));
+        editar->addActions({a.actDesfazer, a.actRefazer});
+    }
+
     QMenu* exibir = barra->addMenu(QStringLiteral("&Exibir"));
     QMenu* dicas = exibir->addMenu(QStringLiteral("Dicas de preenchimento"));
     dicas->addActions({a.dicasHabilitar, a.dicasDesabilitar});
@@ -102,7 +108,17 @@ QLabel* MontaBarraFerramentas(QMainWindow& janela, const AcoesPrincipal& a) {
     barra->addAction(a.actManualInstrucoes);
     barra->addSeparator();
     barra->addActions({a.actInicializaDadosTeste, a.actPreenchePlan, a.actLimpaPlan,
-                       a.actMostraConsolidada, a.actMostraIndicadores, a.actSair});
+                       a.actMostraConsolidada, a.actMostraIndicadores});
+    // After the debug buttons: on a narrow window the tool bar hides its last buttons first,
+    // and the debug run needs those in sight.
+    if (a.actDesfazer != nullptr) {
+        a.actDesfazer->setIcon(estilo->standardIcon(QStyle::SP_ArrowBack));
+        a.actRefazer->setIcon(estilo->standardIcon(QStyle::SP_ArrowForward));
+        barra->addSeparator();
+        barra->addActions({a.actDesfazer, a.actRefazer});
+        barra->addSeparator();
+    }
+    barra->addAction(a.actSair);
 
     auto* espaco = new QWidget(barra);
     espaco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

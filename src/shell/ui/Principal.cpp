@@ -10,6 +10,7 @@
 #include "controls/NumberEdit.h"
 #include "controls/VariantGrid.h"
 #include "declaration/FonteCalculoDeclaracao.h"
+#include "declaration/Recuperacao.h"
 #include "model/AcoesPlanilhas.h"
 #include "model/InfComplementares.h"
 #include "model/Pasta.h"
@@ -28,6 +29,7 @@
 #include "shell/ui/PaginaAdministracaoDireta.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/PaginaLimites.h"
+#include "shell/ui/PilhaDesfazer.h"
 #include "shell/ui/Sobre.h"
 #include "shell/ui/VisaoArvore.h"
 
@@ -97,6 +99,9 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     servico_ = Servico();
 
     acoes_ = CriaAcoes(this);
+    desfazer_ = new PilhaDesfazer(this);
+    acoes_.actDesfazer = desfazer_->desfazer();
+    acoes_.actRefazer = desfazer_->refazer();
     MontaMenus(*this, acoes_);
     rotuloPeriodo_ = MontaBarraFerramentas(*this, acoes_);
     teclado_ = new EnterComoTab(this);
@@ -113,6 +118,10 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
 
     defineTextos();
     conectaAcoes();
+    desfazer_->defineAntesDeMover([this] { confirmaEdicaoPendente(); });
+    new GravadorRecuperacao(sessao_, ambiente_.pastaArquivos, GravadorRecuperacao::IntervaloPadrao,
+                            this);
+    vinculaHistorico();
     menuRelatorios_ = new MenuRelatorios(*this);
     connect(&sessao_, &SessaoDeclaracao::trocada, this, &TfrmTavro::trocaDeclaracao);
     conexaoMudou_ =
@@ -127,6 +136,7 @@ TfrmTavro::~TfrmTavro() {
     // The frames bound to the declaration go first: the declaration may be freed before the
     // window's children otherwise would be.
     disconnect(conexaoMudou_);
+    disconnect(conexaoHistorico_);
     if (infComp_) {
         infComp_->vincula(nullptr);
     }
@@ -301,8 +311,20 @@ void TfrmTavro::trocaDeclaracao() {
 
     conexaoMudou_ =
         connect(&declaracao(), &Declaracao::mudou, this, &TfrmTavro::AtualizaEstadoAcoes);
+    vinculaHistorico();
     carregaDaDeclaracao();
     Q_EMIT declaracaoTrocada();
+}
+
+void TfrmTavro::vinculaHistorico() {
+    disconnect(conexaoHistorico_);
+    desfazer_->vincula(declaracao());
+    // The folders, the demonstrative and the supplementary tables tell their own views; the
+    // fields and the spreadsheet on screen read the declaration again.
+    conexaoHistorico_ = connect(&declaracao(), &Declaracao::historicoAplicado, this, [this] {
+        carregaDaDeclaracao();
+        pastaPlanilha_->atualizaValores();
+    });
 }
 
 void TfrmTavro::defineTextos() {
@@ -383,8 +405,11 @@ TPasta* TfrmTavro::pastaSelecionada() const {
 
 void TfrmTavro::preenchePlanilhaSelecionada() {
     confirmaEdicaoPendente();
-    if (PreencheAleatoriamente(declaracao().arvore(), pastaSelecionada()) == 0) {
-        return;
+    {
+        AlteracaoEmLote lote(declaracao(), QStringLiteral("preenchimento aleatório"));
+        if (PreencheAleatoriamente(declaracao().arvore(), pastaSelecionada()) == 0) {
+            return;
+        }
     }
     // The supplementary frame follows its tables by itself; the spreadsheet re-reads them.
     pastaPlanilha_->atualizaValores();
@@ -393,8 +418,11 @@ void TfrmTavro::preenchePlanilhaSelecionada() {
 
 void TfrmTavro::limpaPlanilhaSelecionada() {
     confirmaEdicaoPendente();
-    if (!LimpaPlanilhas(declaracao().arvore(), pastaSelecionada())) {
-        return;
+    {
+        AlteracaoEmLote lote(declaracao(), QStringLiteral("limpeza da planilha"));
+        if (!LimpaPlanilhas(declaracao().arvore(), pastaSelecionada())) {
+            return;
+        }
     }
     pastaPlanilha_->atualizaValores();
     declaracao().marcaAlteracao();

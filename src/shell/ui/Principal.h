@@ -47,6 +47,7 @@ class ModeloArvore;
 class PaginaAdministracaoDireta;
 class PaginaDadosGerais;
 class PaginaLimites;
+class PilhaDesfazer;
 class TfrmDemonstrativoFuncao;
 class TfrmPaginaIndireta;
 class TfrmPaginaInstituicao;
@@ -195,6 +196,8 @@ public:
     // The tree on the left, the header strip and pages on the right.
     QSplitter* divisor() const { return divisor_; }
     MenuRelatorios& menuRelatorios() const { return *menuRelatorios_; }
+    // "Desfazer" and "Refazer" of the "Editar" menu and the tool bar.
+    PilhaDesfazer& pilhaDesfazer() const { return *desfazer_; }
 
 Q_SIGNALS:
     // The selection is about to leave `nodo`: its page commits a pending edit.
@@ -247,6 +250,10 @@ private:
     const Ambiente& ambiente_;
     SessaoDeclaracao& sessao_;
     QMetaObject::Connection conexaoMudou_;
+    QMetaObject::Connection conexaoHistorico_;
+    PilhaDesfazer* desfazer_ = nullptr;
+    // Binds undo and redo to the current declaration.
+    void vinculaHistorico();
     Ganchos ganchos_;
     AcoesPrincipal acoes_;
     EstadoAcoes estado_;

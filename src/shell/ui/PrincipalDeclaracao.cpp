@@ -8,6 +8,7 @@
 #include "controls/Controles.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
+#include "declaration/Recuperacao.h"
 #include "model/AcoesPlanilhas.h"
 #include "model/Metadados.h"
 #include "model/ui/ModeloArvore.h"
@@ -53,6 +54,14 @@ TfrmTavro::EscolhaArquivo TfrmTavro::escolheArquivoPadrao(TfrmSelecaoAcao::Modo 
 
 void TfrmTavro::TelaInicial() {
     AtualizaEstadoAcoes();
+    // What an abnormal end left unsaved comes first.
+    if (OfereceRecuperacao(sessao_, ambiente_.pastaArquivos)) {
+        if (ambiente_.modoDepuracao) {
+            defineDicasLigadas(false);
+        }
+        prontaParaTrabalho();
+        return;
+    }
     while (ganchos_.escolheArquivo) {
         const EscolhaArquivo escolha = ganchos_.escolheArquivo(TfrmSelecaoAcao::Abertura);
         switch (escolha.acao) {

@@ -1,0 +1,65 @@
+#include "declaration/Historico.h"
+
+namespace tavro {
+
+size_t Historico::Tamanho(const PassoHistorico& p) {
+    return p.celulas.size() + p.demonstrativoAntes.size() + p.instituicoesAntes.size() +
+           (p.geraisAntes ? 1 : 0);
+}
+
+const PassoHistorico* Historico::aDesfazer() const {
+    return podeDesfazer() ? &passos_[static_cast<size_t>(indice_ - 1)] : nullptr;
+}
+
+const PassoHistorico* Historico::aRefazer() const {
+    return podeRefazer() ? &passos_[static_cast<size_t>(indice_)] : nullptr;
+}
+
+void Historico::esvazia(bool limpo) {
+    passos_.clear();
+    indice_ = 0;
+    limpo_ = limpo ? 0 : -1;
+    celulas_ = 0;
+}
+
+void Historico::empilha(PassoHistorico passo) {
+    while (quantidade() > indice_) {
+        celulas_ -= Tamanho(passos_.back());
+        passos_.pop_back();
+    }
+    if (limpo_ > indice_) {
+        limpo_ = -1;  // the saved state was among the undone steps
+    }
+    if (passo.campoGerais >= 0 && indice_ > 0 && limpo_ != indice_ &&
+        passos_.back().campoGerais == passo.campoGerais && passos_.back().celulas.empty() &&
+        passo.celulas.empty()) {
+        passos_.back().geraisDepois = std::move(passo.geraisDepois);
+        return;
+    }
+    celulas_ += Tamanho(passo);
+    passos_.push_back(std::move(passo));
+    ++indice_;
+    while (quantidade() > 1 && (quantidade() > LimitePassos || celulas_ > LimiteCelulas)) {
+        celulas_ -= Tamanho(passos_.front());
+        passos_.pop_front();
+        --indice_;
+        limpo_ = limpo_ > 0 ? limpo_ - 1 : -1;
+    }
+}
+
+const PassoHistorico* Historico::recua() {
+    if (!podeDesfazer()) {
+        return nullptr;
+    }
+    --indice_;
+    return &passos_[static_cast<size_t>(indice_)];
+}
+
+const PassoHistorico* Historico::avanca() {
+    if (!podeRefazer()) {
+        return nullptr;
+    }
+    return &passos_[static_cast<size_t>(indice_++)];
+}
+
+}  // namespace tavro
