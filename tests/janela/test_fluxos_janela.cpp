@@ -55,6 +55,7 @@ const QString PerguntaIndireta =
 const QString PerguntaConsolida = QStringLiteral("O balanço que será utilizado");
 const QString InformacaoConsolidada = QStringLiteral("As informações fornecidas deverão estar");
 const QString Salvo = QStringLiteral("Arquivo salvo corretamente.");
+const QString PerguntaVeska = QStringLiteral("Deseja importar os dados de receita do VESKA agora?");
 
 QStringList Itens(QComboBox* c) {
     QStringList textos;
@@ -140,6 +141,12 @@ protected:
                 ui.esperaMensagem(Icone::Informacao, InformacaoConsolidada);
             }
         }
+        // Every answer given and the first one Yes: the declaration is built.
+        const bool cria = respostas.size() >= 2 && respostas[0] == QLatin1String("S") &&
+                          (respostas[1] == QLatin1String("N") || respostas.size() == 3);
+        if (cria) {
+            ui.esperaPergunta(PerguntaVeska, Resposta::Nao);
+        }
         escolhe(gerais()->cbxMunicipio(), municipio);
     }
 
@@ -205,6 +212,7 @@ TEST_F(FluxosJanela, NovaDeclaracaoPelosSeletoresComAsPerguntas) {
                     ui.esperaMensagem(Icone::Informacao, InformacaoConsolidada);
                 }
             }
+            ui.esperaPergunta(PerguntaVeska, Resposta::Nao);
             escolhe(gerais()->cbxMunicipio(), QStringLiteral("Goiânia"));
             EXPECT_EQ(ui.status(), QStringList{QStringLiteral("Inicializando planilhas...")});
         }
@@ -413,7 +421,8 @@ TEST_F(FluxosJanela, InstituicoesPelaPaginaDaAdministracaoIndireta) {
         ui.esperaPergunta(PerguntaPreencher, Resposta::Sim)
             .esperaPergunta(PerguntaExiste, Resposta::Sim)
             .esperaPergunta(PerguntaIndireta, Resposta::Sim)
-            .esperaPergunta(PerguntaConsolida, Resposta::Nao);
+            .esperaPergunta(PerguntaConsolida, Resposta::Nao)
+            .esperaPergunta(PerguntaVeska, Resposta::Nao);
         escolhe(gerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
     }
     janela->trvArvore()->selecionaPosicao(PosCompletaIndireta);

@@ -21,6 +21,7 @@
 #include "model/ui/TelaItensArvore.h"
 #include "shell/principal/DadosTeste.h"
 #include "shell/ui/AberturaExterna.h"
+#include "shell/ui/AcoesArquivos.h"
 #include "shell/ui/EnterComoTab.h"
 #include "shell/ui/MenuRelatorios.h"
 #include "shell/ui/MenusPrincipal.h"
@@ -109,6 +110,7 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
 
     defineTextos();
     conectaAcoes();
+    new AcoesArquivos(*this);
     menuRelatorios_ = new MenuRelatorios(*this);
     connect(&sessao_, &SessaoDeclaracao::trocada, this, &TfrmTavro::trocaDeclaracao);
     conexaoMudou_ =
