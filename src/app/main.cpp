@@ -1,6 +1,7 @@
 // Program entry of the window program.
 
 #include "base/Ambiente.h"
+#include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 #include "base/Log.h"
@@ -29,6 +30,7 @@ struct GuardaAmbiente {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    AjustaLocaleDoPrograma();
     // The name alone: a display name would be appended to the main window's caption.
     QApplication::setApplicationName(QStringLiteral("TAVRO"));
     InicializaLog();

@@ -44,11 +44,10 @@ const std::vector<Comando>& Comandos() {
         {"importar-csv", "ARQUIVO ENTRADA.csv",
          "preenche as planilhas da declaração com o arquivo CSV e grava a declaração", 2, 2,
          ExecutaImportarCsv},
-        {"incorporar",
-         "ARQUIVO OUTRO [--partes receita-direta,despesa-direta,receita-indireta,"
-         "despesa-indireta,complementares,demonstrativo,limites]",
-         "incorpora à declaração as partes de outro arquivo do mesmo município (todas, sem "
-         "--partes) e a grava",
+        {"incorporar", "ARQUIVO OUTRO [--partes PARTE,...]",
+         "incorpora à declaração partes de outro arquivo do mesmo município (todas, sem "
+         "--partes) e a grava;\n      PARTE: receita-direta, despesa-direta, receita-indireta, "
+         "despesa-indireta, complementares,\n      demonstrativo, limites",
          2, 4, ExecutaIncorporar},
         {"importar-ops", "ARQUIVO ENTRADA.ops",
          "importa a receita do arquivo do VESKA para a declaração e a grava", 2, 2,

@@ -120,6 +120,10 @@ TEST(LinhaDeComando, AjudaVersaoECodigosDeSaida) {
     EXPECT_EQ(r.codigo, 0);
     EXPECT_TRUE(r.saida.startsWith(QStringLiteral("Uso: tavro-cli")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Códigos de saída")));
+    // Readable in a terminal: no line runs far past 80 columns, whatever the synopses' lengths.
+    for (const QString& linha : r.saida.split(QLatin1Char('\n'))) {
+        EXPECT_LE(linha.size(), 110) << linha.toStdString();
+    }
 
     r = Executa(cli, {});
     EXPECT_EQ(r.codigo, 1);

@@ -34,6 +34,7 @@
 
 class QLabel;
 class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 
 namespace tavro {
@@ -185,6 +186,8 @@ public:
     TfrmTelaItensArvore* frmItensArvore() const { return itensArvore_; }
     QWidget* semPlanilha() const { return semPlanilha_; }
     EnterComoTab& teclado() const { return *teclado_; }
+    // The tree on the left, the header strip and pages on the right.
+    QSplitter* divisor() const { return divisor_; }
     MenuRelatorios& menuRelatorios() const { return *menuRelatorios_; }
 
 Q_SIGNALS:
@@ -200,6 +203,9 @@ protected:
 
 private:
     void montaAreaCentral();
+    // Size, position and tree width: remembered in the settings file, or fitted to the screen.
+    void aplicaGeometriaInicial();
+    void guardaGeometria();
     // (Re)builds every page bound to the current declaration.
     void montaPaginasDeclaracao();
     void defineTextos();
@@ -245,6 +251,7 @@ private:
     FonteDadosInstituicao* fonteInstituicoes_ = nullptr;
 
     QLabel* rotuloPeriodo_ = nullptr;
+    QSplitter* divisor_ = nullptr;
     ModeloArvore* modelo_ = nullptr;
     VisaoArvore* arvore_ = nullptr;
     QLabel* cabecalho_ = nullptr;
