@@ -4,26 +4,17 @@
 #include "base/InteracaoUsuario.h"
 #include "cli/SessaoCli.h"
 #include "declaration/ArquivoDeclaracao.h"
+#include "declaration/ArquivoEntrada.h"
 #include "declaration/ExportacaoCsv.h"
 #include "declaration/ImportacaoCsv.h"
 #include "declaration/IncorporarDados.h"
 #include "declaration/ReceitaVeska.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace tavro::cli {
 
 namespace {
-
-QByteArray LeArquivo(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\" (%2).")
-                          .arg(caminho, f.errorString()));
-    }
-    return f.readAll();
-}
 
 void Ocorrencias(const OcorrenciasLeitura& ocorrencias, const QString& origem, Contexto& ctx) {
     if (!ocorrencias.vazia()) {
@@ -88,7 +79,7 @@ int ExecutaImportarCsv(const QStringList& args, Contexto& ctx) {
     }
     ImportacaoCsv importacao;
     try {
-        importacao = LeImportacaoCsv(*d, TextoArquivoCsv(LeArquivo(args.at(1))), 0);
+        importacao = LeImportacaoCsv(*d, TextoArquivoCsv(LeArquivoEntrada(args.at(1))), 0);
     } catch (const ECsvRecusado& e) {
         ctx.erros << "O arquivo " << args.at(1)
                   << " não foi importado; a declaração não foi alterada:\n";
@@ -131,7 +122,7 @@ int ExecutaIncorporar(const QStringList& args, Contexto& ctx) {
         return SaidaFalha;
     }
     Incorporacao incorporacao =
-        LeIncorporacao(*d, LeArquivo(arquivos.at(1)), arquivos.at(1), partes);
+        LeIncorporacao(*d, LeArquivoEntrada(arquivos.at(1)), arquivos.at(1), partes);
     DecideInstituicoes(incorporacao, NovasInstituicoes::Todas);
     AplicaIncorporacao(*d, incorporacao);
     Ocorrencias(incorporacao.ocorrencias(), arquivos.at(1), ctx);
@@ -145,7 +136,7 @@ int ExecutaImportarOps(const QStringList& args, Contexto& ctx) {
     if (!d) {
         return SaidaFalha;
     }
-    const ReceitaVeska receita = LeReceitaVeska(*d, LeArquivo(args.at(1)), args.at(1));
+    const ReceitaVeska receita = LeReceitaVeska(*d, LeArquivoEntrada(args.at(1)), args.at(1));
     if (!receita.temOrigem) {
         ctx.erros << "O arquivo " << args.at(1)
                   << " não tem a pasta de receitas (grupo 0, pasta 3): nada foi importado.\n";

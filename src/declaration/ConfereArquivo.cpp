@@ -8,20 +8,6 @@
 
 namespace tavro {
 
-namespace {
-
-pugi::xml_node FilhoElemento(pugi::xml_node pai, int indice) {
-    int i = 0;
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling()) {
-        if (n.type() == pugi::node_element && i++ == indice) {
-            return n;
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
 ArquivoConferido ConfereArquivoDeclaracao(const QByteArray& conteudo, const Metadados& md) {
     pugi::xml_document doc;
     const QByteArray utf8 = ConverteXmlParaUtf8(conteudo).bytes;

@@ -5,6 +5,7 @@
 #include "base/InteracaoUsuario.h"
 #include "base/Log.h"
 #include "base/NomesArquivos.h"
+#include "declaration/ArquivoEntrada.h"
 #include "declaration/ConfereArquivo.h"
 
 #include <QDir>
@@ -96,12 +97,7 @@ bool RestauraCopiaSeguranca(const Metadados& metadados, const QString& pastaArqu
     }
     ArquivoConferido conferido;
     try {
-        QFile f(copia);
-        if (!f.open(QIODevice::ReadOnly)) {
-            throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\" (%2).")
-                              .arg(copia, f.errorString()));
-        }
-        conferido = ConfereArquivoDeclaracao(f.readAll(), metadados);
+        conferido = ConfereArquivoDeclaracao(LeArquivoEntrada(copia), metadados);
     } catch (const Excecao& e) {
         ui.erro(e.mensagem());
         return false;

@@ -25,6 +25,8 @@ QString TextoFilho(pugi::xml_node pai, const char* nome);
 // The integer of the first child of that name. Raises EConversao naming the element when it is
 // empty or not a number.
 int InteiroFilho(pugi::xml_node pai, const char* nome);
+// The `indice`-th element child of `pai` (comments and text skipped); null when there is none.
+pugi::xml_node FilhoElemento(pugi::xml_node pai, int indice);
 
 // Kinds "E" and "N": spreadsheets the user types into, written and read alike.
 bool TipoDigitado(const QString& tipo);

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Numeros.h"
 #include "base/TextoWindows1252.h"
+#include "declaration/ArquivoEntrada.h"
 #include "declaration/AvisoOcorrencias.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/FluxoDeclaracao.h"
@@ -15,9 +16,10 @@
 #include "model/Instituicao.h"
 #include "model/OperacoesInstituicao.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <unordered_map>
 
 namespace tavro {
 
@@ -136,7 +138,7 @@ public:
             if (linha.endsWith(QLatin1Char('\r'))) {
                 linha.chop(1);
             }
-            campos_ = linha.split(QLatin1Char(';'));
+            Divide(linha);
             if (Vazia(campos_)) {
                 continue;
             }
@@ -164,6 +166,21 @@ public:
     }
 
 private:
+    // The fields of a line into campos_, whose storage serves every line.
+    void Divide(QStringView linha) {
+        campos_.clear();
+        qsizetype inicio = 0;
+        for (;;) {
+            const qsizetype fim = linha.indexOf(QLatin1Char(';'), inicio);
+            if (fim < 0) {
+                campos_.append(linha.mid(inicio));
+                return;
+            }
+            campos_.append(linha.mid(inicio, fim - inicio));
+            inicio = fim + 1;
+        }
+    }
+
     static bool Vazia(const QList<QStringView>& campos) {
         for (QStringView c : campos) {
             if (!c.trimmed().isEmpty()) {
@@ -287,33 +304,41 @@ private:
         if (consolidadas_.contains(*codigoPasta)) {
             return;  // the consolidated folders are sums of the others
         }
-        const InstituicaoVirtual* dona = nullptr;
-        if (*instituicao != 1) {
-            dona = instituicaoDeCodigo(*instituicao);
-            if (dona == nullptr) {
-                problema(QStringLiteral("não há instituição de código %1 na declaração (nem numa "
-                                        "linha I do arquivo)")
-                             .arg(*instituicao));
+        // The rows of one folder come together: what the folder is, is looked up once.
+        const qint64 chave = ImportacaoCsv::Chave(*instituicao, *codigoPasta);
+        if (chave != ultima_.chave) {
+            ultima_ = {};
+            const InstituicaoVirtual* dona = nullptr;
+            if (*instituicao != 1) {
+                dona = instituicaoDeCodigo(*instituicao);
+                if (dona == nullptr) {
+                    problema(QStringLiteral("não há instituição de código %1 na declaração (nem "
+                                            "numa linha I do arquivo)")
+                                 .arg(*instituicao));
+                    return;
+                }
+            }
+            const ModeloPastas::Definicao def = modelo_.definicao(dona != nullptr, *codigoPasta);
+            if (def.pasta == nullptr) {
+                problema(QStringLiteral("a planilha de código %1 não existe %2")
+                             .arg(*codigoPasta)
+                             .arg(dona ? QStringLiteral("nas instituições")
+                                       : QStringLiteral("na administração direta")));
                 return;
             }
+            // A folder that groups others, or one outside the chosen part, takes nothing.
+            ultima_ = {chave, def.preenchivel && naParte(dona, *codigoPasta) ? def.pasta : nullptr,
+                       &vezes_[chave]};
         }
-        const ModeloPastas::Definicao def = modelo_.definicao(dona != nullptr, *codigoPasta);
-        if (def.pasta == nullptr) {
-            problema(QStringLiteral("a planilha de código %1 não existe %2")
-                         .arg(*codigoPasta)
-                         .arg(dona ? QStringLiteral("nas instituições")
-                                   : QStringLiteral("na administração direta")));
+        if (ultima_.pasta == nullptr) {
             return;
         }
-        if (!def.preenchivel || !naParte(dona, *codigoPasta)) {
-            return;  // a folder that groups others, or one outside the chosen part
-        }
-        const TPasta& pasta = *def.pasta;
-        ImportacaoCsv::Pasta& destino = r_.pastas[ImportacaoCsv::Chave(*instituicao, *codigoPasta)];
+        const TPasta& pasta = *ultima_.pasta;
+        ImportacaoCsv::Pasta& destino = r_.pastas[chave];
         // The k-th line of an account number fills the k-th row that carries it.
         const QString conta = SoDigitos(campo(3).toString());
         const std::vector<int>& linhas = pasta.itens().localizaTodosPorCodigo(conta);
-        int& vez = vezes_[{ImportacaoCsv::Chave(*instituicao, *codigoPasta), conta}];
+        int& vez = (*ultima_.vezes)[conta];
         if (linhas.empty()) {
             problema(QStringLiteral("a conta %1 não existe na planilha \"%2\"")
                          .arg(campo(3).toString(), pasta.nomeExibicao()));
@@ -393,7 +418,14 @@ private:
     std::vector<InstituicaoVirtual> instituicoes_;
     QHash<QPair<const TNodo*, int>, int> posicoes_;
     QSet<int> consolidadas_;
-    QHash<QPair<qint64, QString>, int> vezes_;
+    // Per folder: how many lines of each account number were read.
+    std::unordered_map<qint64, QHash<QString, int>> vezes_;
+    // The folder of the last "V" line (chave -1: none yet); pasta null when it takes nothing.
+    struct UltimaPasta {
+        qint64 chave = -1;
+        const TPasta* pasta = nullptr;
+        QHash<QString, int>* vezes = nullptr;
+    } ultima_;
     QList<QStringView> campos_;
     int linha_ = 0;
     QStringList problemas_;
@@ -537,13 +569,8 @@ bool ImportaCSV(Declaracao& d, int selecionado, const EscolheEscopo& escolheEsco
     const int inicio = *escopo == EscopoArvore::Tudo ? 0 : selecionado;
     ImportacaoCsv importacao;
     try {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly)) {
-            throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\" (%2).")
-                              .arg(arquivo, f.errorString()));
-        }
         StatusAberto status(QStringLiteral("Conferindo o arquivo..."));
-        importacao = LeImportacaoCsv(d, TextoArquivoCsv(f.readAll()), inicio);
+        importacao = LeImportacaoCsv(d, TextoArquivoCsv(LeArquivoEntrada(arquivo)), inicio);
     } catch (const ECsvRecusado& e) {
         for (const QString& p : e.problemas()) {
             GravaLog(QStringLiteral("Importação de \"%1\" recusada: %2").arg(arquivo, p));

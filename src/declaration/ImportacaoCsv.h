@@ -14,8 +14,8 @@
 // share one). Lines of parent rows, of the consolidated folders and of folders that group other
 // folders are what an export writes and are passed over: their figures are sums; a parent row
 // whose figures in the file differ from the sum of its rows is reported. Values are read with the
-// user's number conventions and rounded to cents (ValorExterno.h); roundings and values dropped
-// (a cell that takes no value) are reported in one notice.
+// user's number conventions and rounded to cents, at most what a cell holds (ValorImportado.h);
+// roundings and values dropped (a cell that takes no value) are reported in one notice.
 
 #include "base/Excecao.h"
 #include "declaration/Declaracao.h"

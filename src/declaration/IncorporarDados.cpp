@@ -3,6 +3,7 @@
 #include "base/Documentos.h"
 #include "base/InteracaoUsuario.h"
 #include "base/MensagemUsuario.h"
+#include "declaration/ArquivoEntrada.h"
 #include "declaration/AvisoOcorrencias.h"
 #include "declaration/ConfereArquivo.h"
 #include "declaration/EscritaXml.h"
@@ -12,7 +13,6 @@
 #include "model/OperacoesInstituicao.h"
 #include "model/Pasta.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace tavro {
@@ -170,7 +170,9 @@ Incorporacao LeIncorporacao(const Declaracao& aberta, const QByteArray& conteudo
     Declaracao& lida = *r.lida_;
     lida.gerais().usaIndireta = aberta.gerais().usaIndireta;
     lida.gerais().balancoConsolidado = aberta.gerais().balancoConsolidado;
-    ConstroiArvore(lida, aberta.arvore().temNodoIndireta());
+    // Always with the indirect administration, so the file's institutions are read even when
+    // the open declaration cannot take them (then they are reported, not dropped silently).
+    ConstroiArvore(lida, true);
     lida.arvore().defineAtualizacaoAutomatica(false);
     try {
         LeDeclaracao(lida, conteudo, origem, partes.selecao(), &r.ocorrencias_);
@@ -179,9 +181,15 @@ Incorporacao LeIncorporacao(const Declaracao& aberta, const QByteArray& conteudo
                           .arg(origem, e.mensagem()));
     }
     const TListaInstituicao& daArquivo = lida.instituicoes();
+    const bool cabem = aberta.arvore().temNodoIndireta();
     for (int k = 0; k < daArquivo.quantidade(); ++k) {
         const TInstituicao* i = daArquivo.instituicao(k);
-        if (aberta.instituicoes().localizaPorNome(i->nome()) < 0) {
+        if (!cabem) {
+            r.ocorrencias_.descartado(
+                QStringLiteral("instituição \"%1\"").arg(i->nome()),
+                QStringLiteral("dados não incorporados: esta declaração não tem administração "
+                               "indireta com balanço próprio"));
+        } else if (aberta.instituicoes().localizaPorNome(i->nome()) < 0) {
             r.novas_.push_back({i});
         }
     }
@@ -316,13 +324,8 @@ bool IncorporaDados(Declaracao& d, const EscolhePartes& escolhePartes) {
     }
     std::optional<Incorporacao> incorporacao;
     try {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly)) {
-            throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\" (%2).")
-                              .arg(arquivo, f.errorString()));
-        }
         StatusAberto status(QStringLiteral("Lendo o arquivo a incorporar..."));
-        incorporacao.emplace(LeIncorporacao(d, f.readAll(), arquivo, *partes));
+        incorporacao.emplace(LeIncorporacao(d, LeArquivoEntrada(arquivo), arquivo, *partes));
     } catch (const Excecao& e) {
         ui.erro(e.mensagem());
         return false;

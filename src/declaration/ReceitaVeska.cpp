@@ -5,11 +5,11 @@
 #include "base/InteracaoUsuario.h"
 #include "base/Log.h"
 #include "base/Numeros.h"
+#include "declaration/ArquivoEntrada.h"
 #include "declaration/AvisoOcorrencias.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/ValorImportado.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -263,12 +263,7 @@ bool ImportaReceitaVeska(Declaracao& d) {
     }
     ReceitaVeska receita;
     try {
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly)) {
-            throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\" (%2).")
-                              .arg(caminho, f.errorString()));
-        }
-        receita = LeReceitaVeska(d, f.readAll(), caminho);
+        receita = LeReceitaVeska(d, LeArquivoEntrada(caminho), caminho);
     } catch (const ERecusaVeska& e) {
         GravaLog(e.mensagem());
         ui.informacao(e.mensagem());

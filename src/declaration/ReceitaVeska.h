@@ -7,8 +7,9 @@
 // The file is read and checked whole before the declaration is touched (LeReceitaVeska): a
 // refused file (another year or period, another municipality, a number that is not one)
 // changes nothing. AplicaReceitaVeska then replaces the spreadsheet's content in one step.
-// Amounts are read with the user's number conventions and rounded to cents (ValorExterno.h);
-// what was rounded, or had no place in the spreadsheet, is reported in one notice.
+// Amounts are read with the user's number conventions and rounded to cents, at most what a cell
+// holds (ValorImportado.h); what was rounded, or had no place in the spreadsheet, is reported in
+// one notice.
 
 #include "base/Excecao.h"
 #include "declaration/Declaracao.h"

@@ -82,6 +82,15 @@ TEST(ExportacaoCsv, UmaPlanilhaComCaminhoCabecalhoLinhasETotais) {
     const QByteArray bytes = PastaTeste::Le(arquivo);
     EXPECT_TRUE(bytes.startsWith("T;Dados Gerais \\ Administra\xE7\xE3o Direta")) << bytes.data();
     EXPECT_EQ(bytes.size(), esperado.size());
+
+    // A file that cannot be written: the failure is told, never a success.
+    InteracaoRoteirizada falha;
+    falha.esperaSalvar(c.pasta.caminho(QStringLiteral("nao/existe/M520110.csv")))
+        .esperaMensagem(Icone::Informacao,
+                        QStringLiteral("Houve uma falha na exportação das planilhas (Erro 7). "
+                                       "\n\rCaso este erro persista por favor entre em contato "
+                                       "com a equipe de suporte do TAVRO."));
+    EXPECT_FALSE(ExportaCSV(d, teste::PosCompletaReceitas, Escopo(EscopoArvore::Tudo)));
 }
 
 TEST(ExportacaoCsv, TudoComInstituicoesUmaLinhaDeCaminhoPorNo) {

@@ -283,3 +283,26 @@ TEST(Incorporacao, QuatroRespostasSobreInstituicoesNovas) {
         EXPECT_EQ(d.instituicoes().instituicao(0)->codigo(), 9);
     }
 }
+
+// A declaration whose balance consolidates the institutions has no place for them: their data
+// are reported as not incorporated, without asking about each one; the rest comes in.
+TEST(Incorporacao, InstituicoesSemLugarNaDeclaracaoSaoAvisadas) {
+    CenarioCompleto c;
+    Preenche(c, *c.declaracao, 100);
+    const QString arquivo = c.salva();
+    std::unique_ptr<Declaracao> alvo = c.novaDeclaracao(false);
+    Declaracao& d = *alvo;
+    d.defineDadosAlterados(false);
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaAbrir(arquivo)
+            .esperaMensagem(Icone::Aviso, QStringLiteral("Fundação Escola"))
+            .esperaAviso(Incorporados);
+        ASSERT_TRUE(IncorporaDados(d, Responde(PartesIncorporacao::Todas())));
+        EXPECT_TRUE(ui.registros().at(1).texto.contains(
+            QStringLiteral("não tem administração indireta com balanço próprio")))
+            << ui.registros().at(1).texto.toStdString();
+    }
+    EXPECT_EQ(d.instituicoes().quantidade(), 0);
+    EXPECT_EQ(PastaConstruida(d, 1)->celulaTexto(1, 2), QStringLiteral("101,25"));
+}

@@ -198,6 +198,9 @@ TEST(ReceitaVeska, RecusasNaoAlteramADeclaracao) {
         {ArquivoOps(itens, "2006", "6", "53", "520110"), Icone::Informacao, municipio},
         {ArquivoOps(itens, "2006", "seis"), Icone::Erro, QStringLiteral("'seis'")},
         {ArquivoOps(Item("1300000000", Coluna(2, "cem"))), Icone::Erro, QStringLiteral("'cem'")},
+        // More integer digits than a cell holds.
+        {ArquivoOps(Item("1300000000", Coluna(2, "12345678901234"))), Icone::Erro,
+         QStringLiteral("'12345678901234' não é um valor numérico válido")},
         {QByteArray("<nada/>"), Icone::Erro, QStringLiteral("não é um arquivo de dados do VESKA")},
     };
     for (const Caso& caso : casos) {

@@ -129,7 +129,7 @@ QString InteracaoGui::escolheArquivoSalvar(const QString& titulo, const QString&
 QString InteracaoGui::escolheArquivoSalvarSemConfirmar(const QString& titulo,
                                                        const QString& caminhoSugerido,
                                                        const QString& filtro) {
-    return QFileDialog::getSaveFileName(janela_, titulo, caminhoSugerido, filtro, nullptr,
+    return QFileDialog::getSaveFileName(dono(), titulo, caminhoSugerido, filtro, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
