@@ -22,9 +22,15 @@ namespace {
 const QLatin1Char Separador(';');
 const QLatin1String FimLinha("\r\n");
 
-// A free text in a field: a ";" or a line break would move the fields after it.
+// A free text in a field: a ";" or a line break would move the fields after it. Most texts
+// hold none, and are taken as they are.
 QString Campo(const QString& texto) {
-    QString t = texto.trimmed();
+    const QStringView aparado = QStringView(texto).trimmed();
+    if (!aparado.contains(Separador) && !aparado.contains(QLatin1Char('\r')) &&
+        !aparado.contains(QLatin1Char('\n'))) {
+        return aparado.size() == texto.size() ? texto : aparado.toString();
+    }
+    QString t = aparado.toString();
     t.replace(Separador, QLatin1Char(','));
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -43,6 +49,7 @@ public:
     }
 
     QString texto() {
+        t_.reserve(1 << 20);  // a declaration's export runs to megabytes: fewer regrowths
         consolidaSePreciso();
         instituicoes();
         // Walked from the top so that the path and the institution above each node are known.
@@ -133,12 +140,12 @@ private:
             const TItem& item = *itens.item(r);
             t_ += QLatin1String("V;");
             t_ += prefixo;
-            t_ += item.codigoMostrado().trimmed();
+            t_ += QStringView(item.codigoMostrado()).trimmed();
             t_ += Separador;
             t_ += Campo(item.nomeExibido());
             for (int c = 0; c < colunas.quantidade(); ++c) {
                 t_ += Separador;
-                t_ += pasta.celulaTexto(c, r).trimmed();
+                t_ += QStringView(pasta.celulaTexto(c, r)).trimmed();
             }
             t_ += FimLinha;
         }
@@ -152,7 +159,7 @@ private:
             t_ += nome;
             for (int c = 0; c < colunas.quantidade(); ++c) {
                 t_ += Separador;
-                t_ += pasta.celulaAcumuladorTexto(c, k).trimmed();
+                t_ += QStringView(pasta.celulaAcumuladorTexto(c, k)).trimmed();
             }
             t_ += FimLinha;
         }
