@@ -1,6 +1,5 @@
 #include "declaration/IncorporarDados.h"
 
-#include "base/Documentos.h"
 #include "base/InteracaoUsuario.h"
 #include "base/MensagemUsuario.h"
 #include "declaration/ArquivoEntrada.h"
@@ -199,11 +198,8 @@ Incorporacao LeIncorporacao(const Declaracao& aberta, const QByteArray& conteudo
 void DecideInstituicoes(Incorporacao& inc, NovasInstituicoes modo) {
     for (Incorporacao::Nova& n : inc.novas()) {
         if (modo == NovasInstituicoes::Perguntar) {
-            const Resposta resposta = Interacao().pergunta(
-                QStringLiteral("A instituição de administração indireta %1, com o CNPJ %2, não "
-                               "está cadastrada. Deseja incorporá-la?")
-                    .arg(n.daArquivo->nome(), FormataCNPJ(n.daArquivo->cnpj())),
-                Botoes::SimNaoTodos, Icone::Pergunta, Resposta::Sim);
+            const Resposta resposta =
+                PerguntaInstituicaoNova(n.daArquivo->nome(), n.daArquivo->cnpj());
             if (resposta == Resposta::SimParaTodos) {
                 modo = NovasInstituicoes::Todas;
             } else if (resposta == Resposta::NaoParaTodos) {
