@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace tavro {
 
 namespace {
@@ -120,6 +122,13 @@ bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExi
         feita.setFileTime(quando, QFileDevice::FileModificationTime);
     }
     return true;
+}
+
+int CodigoErroCopia(const QString& origem, int errnoDaCopia) {
+    if (!QFileInfo(origem).isFile()) {
+        return ENOENT;
+    }
+    return errnoDaCopia != 0 ? errnoDaCopia : EIO;
 }
 
 std::int64_t TamanhoArquivo(const QString& caminho) {

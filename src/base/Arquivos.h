@@ -34,6 +34,9 @@ void ApagaDiretorio(const QString& pasta);
 // exists and `falhaSeExiste` is set); `erro`, when given, then receives the reason.
 bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExiste,
                   QString* erro = nullptr);
+// The system's reason for a failed CopiaArquivo as a number for messages: ENOENT when the
+// source is not a file, otherwise `errnoDaCopia` (errno right after the copy), EIO when 0.
+int CodigoErroCopia(const QString& origem, int errnoDaCopia);
 // Raises Excecao "Não foi possível obter o tamanho do arquivo." when the file does not exist.
 std::int64_t TamanhoArquivo(const QString& caminho);
 // True when the file exists; otherwise logs "Arquivo requerido inexistente: "<path>"".

@@ -31,17 +31,18 @@ void Ajuda(QTextStream& s) {
         }
     }
     s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou;\n"
-         "                  3 a verificação encontrou pendências.\n";
+         "                  3 a verificação encontrou pendências, ou avisos não aceitos\n"
+         "                    ao transmitir.\n";
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Reports need fonts, hence a GUI application for them; the command line never shows a
-    // window, so it runs without a display (and without the runtime folder a desktop session
-    // would give, which is no concern of a command).
+    // Reports and the manual need fonts, hence a GUI application for them; the command line
+    // never shows a window, so it runs without a display (and without the runtime folder a
+    // desktop session would give, which is no concern of a command).
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && qstrcmp(argv[1], "relatorio") == 0) {
+    if (argc > 1 && (qstrcmp(argv[1], "relatorio") == 0 || qstrcmp(argv[1], "manual") == 0)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
         qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& c, const QString& m) {

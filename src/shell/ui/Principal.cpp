@@ -95,6 +95,7 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     ganchos_.mostraIndicadores = [this] { mostraIndicadoresDepuracao(); };
     ganchos_.abreDocumento = AbreComProgramaPadrao;
     ganchos_.iniciaPrograma = IniciaProgramaDestacado;
+    servico_ = Servico();
 
     acoes_ = CriaAcoes(this);
     MontaMenus(*this, acoes_);
@@ -339,6 +340,7 @@ void TfrmTavro::conectaAcoes() {
     connect(a.actVerificarDados, &QAction::triggered, this,
             qOverload<>(&TfrmTavro::VerificarDados));
     connect(a.actImpCriticasInib, &QAction::triggered, this, &TfrmTavro::ImportarCriticasInibidas);
+    connect(a.actTransmitirDados, &QAction::triggered, this, &TfrmTavro::TransmitirDados);
     connect(a.actSobre, &QAction::triggered, this, &TfrmTavro::mostraSobre);
     connect(a.actSair, &QAction::triggered, this, &QWidget::close);
     connect(a.actAtualizaTavro, &QAction::triggered, this, [this] {
