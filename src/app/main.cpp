@@ -7,6 +7,7 @@
 #include "declaration/SessaoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
 #include "shell/ui/InteracaoGui.h"
+#include "shell/ui/PrimeiraPintura.h"
 #include "shell/ui/Principal.h"
 #include "shell/ui/VisaoArvore.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
         janela = std::make_unique<TfrmTavro>(guarda.ambiente, *sessao);
         interacao.defineJanela(janela.get());
         interacao.defineTitulo(janela->tituloAplicacao());
+        PrimeiraPintura::InstalaSePedido(janela.get());
         janela->show();
     } catch (const EParadaInicio& parada) {
         InformaParada(parada);
@@ -78,7 +80,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, j, &QWidget::close);
     } else if (!abre.isEmpty()) {
         QTimer::singleShot(0, j, [j, abre] { j->AbreArquivo(abre); });
-    } else if (captura.isEmpty()) {
+    } else if (captura.isEmpty() && !qEnvironmentVariableIsSet("TAVRO_MEDE_PINTURA")) {
         QTimer::singleShot(0, j, &TfrmTavro::TelaInicial);
     }
     if (!captura.isEmpty()) {
