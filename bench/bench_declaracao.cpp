@@ -65,6 +65,16 @@ size_t Percorre(pugi::xml_node n) {
     return total;
 }
 
+// The raw baseline of an open: read the file, parse it, visit every node.
+size_t AnalisaEPercorre(const QString& arquivo) {
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray b = f.readAll();
+    pugi::xml_document doc;
+    doc.load_buffer(b.constData(), static_cast<size_t>(b.size()));
+    return Percorre(doc);
+}
+
 // Writes over a buffer larger than the processor's caches, so that what the previous
 // iteration left in them does not help the next one.
 void EsvaziaCaches() {
@@ -134,12 +144,7 @@ BENCHMARK(Abrir)->Unit(benchmark::kMillisecond);
 static void Base_AnalisaEPercorreXml(benchmark::State& estado) {
     Contexto& c = Ctx();
     for (auto _ : estado) {
-        QFile f(c.arquivo);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray b = f.readAll();
-        pugi::xml_document doc;
-        doc.load_buffer(b.constData(), static_cast<size_t>(b.size()));
-        benchmark::DoNotOptimize(Percorre(doc));
+        benchmark::DoNotOptimize(AnalisaEPercorre(c.arquivo));
     }
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * c.bytes.size());
 }
@@ -172,14 +177,7 @@ static void Base_AnalisaEPercorreXmlFrio(benchmark::State& estado) {
         estado.PauseTiming();
         std::unique_ptr<Metadados> m = ExecucaoNova(c);
         estado.ResumeTiming();
-        {
-            QFile f(c.arquivo);
-            f.open(QIODevice::ReadOnly);
-            const QByteArray b = f.readAll();
-            pugi::xml_document doc;
-            doc.load_buffer(b.constData(), static_cast<size_t>(b.size()));
-            benchmark::DoNotOptimize(Percorre(doc));
-        }
+        benchmark::DoNotOptimize(AnalisaEPercorre(c.arquivo));
         estado.PauseTiming();
         m.reset();
         estado.ResumeTiming();
