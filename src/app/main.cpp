@@ -1,19 +1,21 @@
 // Program entry of the window program.
 
 #include "base/Ambiente.h"
+#include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 #include "base/Log.h"
 #include "declaration/SessaoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
+#include "shell/ui/Captura.h"
 #include "shell/ui/InteracaoGui.h"
 #include "shell/ui/PrimeiraPintura.h"
 #include "shell/ui/Principal.h"
-#include "shell/ui/VisaoArvore.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 using namespace tavro;
@@ -30,6 +32,7 @@ struct GuardaAmbiente {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    AjustaLocaleDoPrograma();
     // The name alone: a display name would be appended to the main window's caption.
     QApplication::setApplicationName(QStringLiteral("TAVRO"));
     InicializaLog();
@@ -72,29 +75,37 @@ int main(int argc, char* argv[]) {
     TfrmTavro* j = janela.get();
     // TAVRO_ABRE=<declaration file> opens that file instead of showing the opening screen.
     const QString abre = qEnvironmentVariable("TAVRO_ABRE");
-    // TAVRO_CAPTURA=<file.png> saves a picture of the main window once it is on screen and
-    // closes it: a way to look at the layout on a machine without a display (under xvfb-run).
-    // TAVRO_CAPTURA_NODO=<position> selects that tree node first.
+    // Pictures of the program (shell/ui/Captura.h): TAVRO_CAPTURA_ROTEIRO runs a capture script;
+    // TAVRO_CAPTURA=<file.png> alone saves the main window once it is on screen (after selecting
+    // tree node TAVRO_CAPTURA_NODO). Either skips the opening screen and switches the filling
+    // hints off, so that no notice stands in front of the picture.
     const QString captura = qEnvironmentVariable("TAVRO_CAPTURA");
+    const QString roteiro = qEnvironmentVariable("TAVRO_CAPTURA_ROTEIRO");
+    const bool capturando = !captura.isEmpty() || !roteiro.isEmpty();
     if (automatico) {
         QTimer::singleShot(0, j, &QWidget::close);
     } else if (!abre.isEmpty()) {
         QTimer::singleShot(0, j, [j, abre] { j->AbreArquivo(abre); });
-    } else if (captura.isEmpty() && !qEnvironmentVariableIsSet("TAVRO_MEDE_PINTURA")) {
+    } else if (!capturando && !qEnvironmentVariableIsSet("TAVRO_MEDE_PINTURA")) {
         QTimer::singleShot(0, j, &TfrmTavro::TelaInicial);
     }
-    if (!captura.isEmpty()) {
-        j->defineDicasLigadas(false);  // no notice may stand in front of the picture
-        const int nodo = qEnvironmentVariableIntValue("TAVRO_CAPTURA_NODO");
-        QTimer::singleShot(500, j, [j, captura, nodo] {
+    if (capturando && !automatico) {
+        j->defineDicasLigadas(false);
+        std::vector<PassoCaptura> passos;
+        try {
+            passos = LePassosCaptura(roteiro);
+        } catch (const Excecao& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        if (roteiro.isEmpty()) {
+            const int nodo = qEnvironmentVariableIntValue("TAVRO_CAPTURA_NODO");
             if (nodo > 0) {
-                j->trvArvore()->selecionaPosicao(nodo);
+                passos.push_back({QStringLiteral("nodo"), QString::number(nodo)});
             }
-            QTimer::singleShot(300, j, [j, captura] {
-                j->grab().save(captura);
-                j->close();
-            });
-        });
+            passos.push_back({QStringLiteral("foto"), captura});
+        }
+        IniciaCaptura(*j, std::move(passos));
     }
     const int codigo = QApplication::exec();
     interacao.defineJanela(nullptr);

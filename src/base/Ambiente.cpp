@@ -4,6 +4,7 @@
 #include "base/InteracaoUsuario.h"
 #include "base/Log.h"
 #include "base/Plataforma.h"
+#include "base/Servico.h"
 #include "base/Versao.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ Ambiente PreparaAmbiente(const QStringList& argumentos) {
     amb.pastaPrograma = PastaPrograma();
     amb.pastaArquivos = amb.pastaPrograma + QStringLiteral("Arquivos_%1/").arg(AnoDeclaracao);
     amb.pastaMetadados = amb.pastaPrograma + QStringLiteral("Metadados_Mun_%1/").arg(AnoDeclaracao);
+    amb.arquivoIni = ArquivoIniPrograma();
     amb.versaoPrograma = VersaoArquivo(CaminhoExecutavel(), false);
     QDir().mkpath(amb.pastaArquivos);
 

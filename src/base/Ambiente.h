@@ -18,6 +18,7 @@ struct Ambiente {
     QString pastaArquivos;   // declaration files: program folder + "Arquivos_<year>/"
     QString pastaMetadados;  // metadata packages: program folder + "Metadados_Mun_<year>/"
     QString pastaTrabalho;   // private to this run: "<temporary folder>/TMP<n>/"
+    QString arquivoIni;      // the settings file: program folder + "tavro.ini" ("": none kept)
     bool modoDepuracao = false;
     QString versaoPrograma;  // major.minor.release
 };

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cerrno>
+
 namespace tavro {
 
 namespace {
@@ -100,6 +102,13 @@ bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExi
         copia.setFileTime(quando, QFileDevice::FileModificationTime);
     }
     return true;
+}
+
+int CodigoErroCopia(const QString& origem, int errnoDaCopia) {
+    if (!QFileInfo(origem).isFile()) {
+        return ENOENT;
+    }
+    return errnoDaCopia != 0 ? errnoDaCopia : EIO;
 }
 
 std::int64_t TamanhoArquivo(const QString& caminho) {

@@ -32,6 +32,9 @@ void ApagaDiretorio(const QString& pasta);
 // milliseconds set to zero. False when the copy fails (or the target exists and
 // `falhaSeExiste` is set).
 bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExiste);
+// The system's reason for a failed CopiaArquivo as a number for messages: ENOENT when the
+// source is not a file, otherwise `errnoDaCopia` (errno right after the copy), EIO when 0.
+int CodigoErroCopia(const QString& origem, int errnoDaCopia);
 // Raises Excecao "Não foi possível obter o tamanho do arquivo." when the file does not exist.
 std::int64_t TamanhoArquivo(const QString& caminho);
 // True when the file exists; otherwise logs "Arquivo requerido inexistente: "<path>"".

@@ -50,18 +50,23 @@ ConvencoesLocais ConvencoesLocais::Inglesas() {
 
 ConvencoesLocais ConvencoesLocais::DoSistema() {
     const QLocale sistema = QLocale::system();
+    const bool semLocale = sistema.language() == QLocale::C;
+    return De(LocaleDeExibicao(sistema), semLocale ? 2 : CasasDecimaisMoedaDoSistema());
+}
+
+ConvencoesLocais ConvencoesLocais::De(const QLocale& locale, int casasDecimaisMoeda) {
     ConvencoesLocais c;
-    const QString dec = sistema.decimalPoint();
-    const QString mil = sistema.groupSeparator();
+    const QString dec = locale.decimalPoint();
+    const QString mil = locale.groupSeparator();
     if (!dec.isEmpty()) {
         c.separadorDecimal = dec.at(0);
     }
     if (!mil.isEmpty()) {
         c.separadorMilhar = mil.at(0);
     }
-    c.casasDecimaisMoeda = CasasDecimaisMoedaDoSistema();
-    c.separadorData = PrimeiroSeparador(sistema.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
-    c.separadorHora = PrimeiroSeparador(sistema.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
+    c.casasDecimaisMoeda = casasDecimaisMoeda;
+    c.separadorData = PrimeiroSeparador(locale.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
+    c.separadorHora = PrimeiroSeparador(locale.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
     c.corrigeSeparadoresIguais();
     return c;
 }
@@ -84,6 +89,17 @@ const ConvencoesLocais& Convencoes() {
 void DefineConvencoes(const ConvencoesLocais& convencoes) {
     Atuais() = convencoes;
     Atuais().corrigeSeparadoresIguais();
+}
+
+QLocale LocaleDeExibicao(const QLocale& sistema) {
+    if (sistema.language() == QLocale::C) {
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+    return sistema;
+}
+
+void AjustaLocaleDoPrograma() {
+    QLocale::setDefault(LocaleDeExibicao(QLocale::system()));
 }
 
 }  // namespace tavro

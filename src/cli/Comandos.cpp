@@ -1,5 +1,6 @@
 #include "cli/Comando.h"
 #include "cli/ComandosDeclaracao.h"
+#include "cli/ComandosManual.h"
 #include "cli/ComandosMetadados.h"
 #include "cli/ComandosPacote.h"
 #include "cli/ComandosRelatorio.h"
@@ -45,7 +46,11 @@ const std::vector<Comando>& Comandos() {
         {"checksum", "ARQUIVO", "imprime os dois checksums do arquivo como a transmissão os envia",
          1, 1, ExecutaChecksum},
         {"transmitir", "ARQUIVO --senha SENHA --email EMAIL [--servidor URL] [--aceitar-avisos]",
-         "transmite a declaração ao TAVRO (o proxy vem do Proxy.ini)", 1, 8, ExecutaTransmitir},
+         "verifica e transmite a declaração ao TAVRO; o proxy vem do Proxy.ini", 1, 8,
+         ExecutaTransmitir},
+        {"manual", "SAIDA.pdf [--fonte PASTA]",
+         "grava o manual do usuário em PDF (os capítulos do programa ou os da PASTA)", 1, 3,
+         ExecutaManual},
     };
     return comandos;
 }

@@ -1,32 +1,21 @@
 #include "cli/ComandosTransmissao.h"
 
 #include "base/InteracaoUsuario.h"
-#include "base/Plataforma.h"
-#include "base/Servico.h"
+#include "cli/ComandosVerificacao.h"
 #include "cli/SessaoCli.h"
-#include "declaration/Declaracao.h"
-#include "transmission/ArquivoTransmissao.h"
+#include "shell/principal/TransmissaoDados.h"
 #include "transmission/Checksum.h"
 #include "transmission/ConfiguracaoProxy.h"
 #include "transmission/TavroNet.h"
+#include "verification/CriticasInibidas.h"
+#include "verification/VerificacaoTransmissao.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <cmath>
-#include <limits>
-
 namespace tavro::cli {
 
 namespace {
-
-struct OpcoesTransmitir {
-    QString arquivo;
-    QString senha;
-    QString email;
-    QString servidor;
-    bool aceitaAvisos = false;
-};
 
 // False (after saying why) when the arguments do not make a transmission.
 bool LeOpcoes(const QStringList& args, OpcoesTransmitir& o, Contexto& ctx) {
@@ -58,53 +47,112 @@ bool LeOpcoes(const QStringList& args, OpcoesTransmitir& o, Contexto& ctx) {
     return true;
 }
 
-int ReciboAnterior(double numero) {
-    const double inteiro = std::trunc(numero);
-    if (!(inteiro >= 0) || inteiro > std::numeric_limits<int>::max()) {
-        return 0;
+// Installs an interaction for the lifetime of the object; the one in use before comes back after,
+// however the scope is left.
+class InteracaoInstalada {
+public:
+    explicit InteracaoInstalada(InteracaoUsuario& interacao) : anterior_(Interacao()) {
+        DefineInteracao(&interacao);
     }
-    return static_cast<int>(inteiro);
-}
+    ~InteracaoInstalada() { DefineInteracao(&anterior_); }
+    InteracaoInstalada(const InteracaoInstalada&) = delete;
+    InteracaoInstalada& operator=(const InteracaoInstalada&) = delete;
 
-TTavroNetParams ParametrosDe(const Declaracao& declaracao) {
-    const DadosGerais& g = declaracao.gerais();
-    TTavroNetParams p;
-    p.ano = declaracao.ano();
-    p.periodo = declaracao.periodo();
-    p.codigoMunicipio = g.codigoMunicipio;
-    p.codigoUF = g.codigoUF;
-    p.nomeMunicipio = g.nomeMunicipio;
-    p.nomeUF = g.nomeUF;
-    p.siglaUF = g.siglaUF;
-    p.reciboAnterior = ReciboAnterior(g.numeroReciboAnoAnterior);
-    p.versao = VersaoPrograma(false);
-    return p;
-}
+private:
+    InteracaoUsuario& anterior_;
+};
 
-// Everything after the pre-transmission verification has let the declaration go: the
-// transmission file, the proxy of Proxy.ini, the two requests.
-int Transmite(const Declaracao& declaracao, const OpcoesTransmitir& o, Contexto& ctx) {
-    const TTavroNetParams p = ParametrosDe(declaracao);
-    try {
-        const QString arquivo = PreparaArquivoTransmissao(declaracao.arquivoAtual(),
-                                                          p.codigoMunicipio, p.ano, p.periodo);
-        TavroNet tavroNet(QUrl(o.servidor.isEmpty() ? Servico().endereco : o.servidor));
-        ConfiguracaoProxy configuracao;
-        ParametrosProxy proxy;
-        configuracao.CarregaProxy(proxy);
-        tavroNet.cliente().defineProxy(proxy);
-        const std::int32_t protocolo = tavroNet.SolicitaProtocolo(p, o.senha);
+// Yes to every question (the totals confirmation), except to the warnings question without
+// --aceitar-avisos; questions and messages go to standard error.
+class InteracaoTransmitir : public InteracaoConsole {
+public:
+    explicit InteracaoTransmitir(bool aceitaAvisos)
+        : InteracaoConsole(Politica::SempreSim), aceitaAvisos_(aceitaAvisos) {}
+
+    Resposta pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) override {
+        const bool recusa = texto == PerguntaAvisosTransmissao && !aceitaAvisos_;
+        definePolitica(recusa ? Politica::SempreNao : Politica::SempreSim);
+        return InteracaoConsole::pergunta(texto, botoes, icone, padrao);
+    }
+
+private:
+    bool aceitaAvisos_;
+};
+
+// The command line's face of the transmission: the findings printed as verificar prints them,
+// the two requests made with the options' password and e-mail through the proxy of Proxy.ini.
+class FaceCli : public FaceTransmissao {
+public:
+    FaceCli(const OpcoesTransmitir& opcoes, const Ambiente& ambiente,
+            const ConfiguracaoServico& servico, Contexto& ctx,
+            std::function<void(Verificacao&)> preparaVerificacao)
+        : opcoes_(opcoes),
+          ambiente_(ambiente),
+          servico_(servico),
+          ctx_(ctx),
+          preparaVerificacao_(std::move(preparaVerificacao)) {}
+
+    void preparaVerificacao(Verificacao& v) override {
+        if (preparaVerificacao_) {
+            preparaVerificacao_(v);
+        }
+    }
+    void mostraCriticas(Verificacao& v) override { ImprimeVerificacao(v, ctx_.saida); }
+    QString envia(const TTavroNetParams& parametros, const QString& arquivo) override {
         // The e-mail field of the window lower-cases what is typed.
-        tavroNet.EnviaArquivo(p, o.senha, o.email.toLower(), protocolo, arquivo);
-        ctx.saida << "Protocolo: " << protocolo << '\n';
-        return SaidaSucesso;
-    } catch (const std::exception& e) {
-        ctx.erros << QuebrasDeLinha(MensagemFalhaTransmissao(e)) << '\n';
-        return SaidaFalha;
+        const QString email = opcoes_.email.toLower();
+        try {
+            TavroNet tavroNet(
+                QUrl(opcoes_.servidor.isEmpty() ? servico_.endereco : opcoes_.servidor));
+            ConfiguracaoProxy configuracao(ambiente_.pastaPrograma + QStringLiteral("Proxy.ini"));
+            ParametrosProxy proxy;
+            configuracao.CarregaProxy(proxy);
+            tavroNet.cliente().defineProxy(proxy);
+            const std::int32_t protocolo =
+                tavroNet.Transmite(parametros, opcoes_.senha, email, arquivo);
+            ctx_.saida << "Protocolo: " << protocolo << '\n';
+            return email;
+        } catch (const std::exception& e) {
+            ctx_.erros << QuebrasDeLinha(MensagemFalhaTransmissao(e)) << '\n';
+            return QString();
+        }
     }
-}
+
+private:
+    const OpcoesTransmitir& opcoes_;
+    const Ambiente& ambiente_;
+    const ConfiguracaoServico& servico_;
+    Contexto& ctx_;
+    std::function<void(Verificacao&)> preparaVerificacao_;
+};
 
 }  // namespace
+
+int TransmiteDeclaracao(Declaracao& declaracao, const Ambiente& ambiente,
+                        const ConfiguracaoServico& servico, const OpcoesTransmitir& opcoes,
+                        Contexto& ctx,
+                        const std::function<void(Verificacao&)>& preparaVerificacao) {
+    InteracaoTransmitir interacao(opcoes.aceitaAvisos);
+    const InteracaoInstalada instalada(interacao);
+    FaceCli face(opcoes, ambiente, servico, ctx, preparaVerificacao);
+    const DesfechoTransmissao desfecho = ExecutaTransmissao(declaracao, ambiente, servico, face);
+    ctx.saida.flush();
+    switch (desfecho) {
+        case DesfechoTransmissao::Transmitida:
+            return SaidaSucesso;
+        case DesfechoTransmissao::Pendente:
+            return SaidaPendencias;
+        case DesfechoTransmissao::NaoSalva:
+            ctx.erros << "Converta o arquivo para esta versão (tavro-cli converter) antes de "
+                         "transmiti-lo.\n";
+            return SaidaFalha;
+        case DesfechoTransmissao::Cancelada:
+        case DesfechoTransmissao::FalhaVerificacao:
+        case DesfechoTransmissao::NaoTransmitida:
+            break;
+    }
+    return SaidaFalha;
+}
 
 int ExecutaChecksum(const QStringList& args, Contexto& ctx) {
     const QString& arquivo = args.at(0);
@@ -129,7 +177,8 @@ int ExecutaTransmitir(const QStringList& args, Contexto& ctx) {
     if (!declaracao) {
         return SaidaFalha;
     }
-    return Transmite(*declaracao, o, ctx);
+    CarregaCriticasInibidas(*declaracao, sessao.ambiente);
+    return TransmiteDeclaracao(*declaracao, sessao.ambiente, Servico(), o, ctx);
 }
 
 }  // namespace tavro::cli

@@ -1,5 +1,6 @@
 // tavro-cli: the program's command-line companion over the same core.
 
+#include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 #include "base/Log.h"
@@ -21,30 +22,27 @@ void Ajuda(QTextStream& s) {
          "     tavro-cli --help | --version\n\n"
          "Ferramenta de linha de comando do TAVRO Municipal.\n";
     if (!Comandos().empty()) {
+        // The synopses are too long to share a line with their summaries in 80 columns: each
+        // summary goes on the line below its synopsis, indented, as man pages do.
         s << "\nComandos:\n";
-        int largura = 0;
         for (const Comando& c : Comandos()) {
-            largura = std::max(largura, static_cast<int>(QString::fromUtf8(c.nome).size() + 1 +
-                                                         QString::fromUtf8(c.argumentos).size()));
-        }
-        for (const Comando& c : Comandos()) {
-            const QString linha =
-                QString::fromUtf8(c.nome) + QLatin1Char(' ') + QString::fromUtf8(c.argumentos);
-            s << "  " << linha.leftJustified(largura + 2) << QString::fromUtf8(c.resumo) << '\n';
+            s << "  " << QString::fromUtf8(c.nome) << ' ' << QString::fromUtf8(c.argumentos)
+              << "\n      " << QString::fromUtf8(c.resumo) << "\n";
         }
     }
-    s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou; 3 a verificação "
-         "encontrou pendências.\n";
+    s << "\nCódigos de saída: 0 sucesso; 1 uso incorreto; 2 a operação falhou;\n"
+         "                  3 a verificação encontrou pendências, ou avisos não aceitos\n"
+         "                    ao transmitir.\n";
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Reports need fonts, hence a GUI application for them; the command line never shows a
-    // window, so it runs without a display (and without the runtime folder a desktop session
-    // would give, which is no concern of a command).
+    // Reports and the manual need fonts, hence a GUI application for them; the command line
+    // never shows a window, so it runs without a display (and without the runtime folder a
+    // desktop session would give, which is no concern of a command).
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && qstrcmp(argv[1], "relatorio") == 0) {
+    if (argc > 1 && (qstrcmp(argv[1], "relatorio") == 0 || qstrcmp(argv[1], "manual") == 0)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
         qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& c, const QString& m) {
@@ -56,6 +54,7 @@ int main(int argc, char* argv[]) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    AjustaLocaleDoPrograma();
     QCoreApplication::setApplicationName(QStringLiteral("tavro-cli"));
     QTextStream saida(stdout);
     QTextStream erros(stderr);

@@ -64,7 +64,9 @@ void AjustaCorCampo(QWidget* controle) {
     if (controle == nullptr || !ControleDeEntrada(controle)) {
         return;
     }
-    const bool bloqueado = SomenteLeitura(controle) || !controle->isEnabled();
+    // Its own state and its containers', not the window's: the main window is disabled for a
+    // while under the status window of a long operation, and what is coloured then stays.
+    const bool bloqueado = SomenteLeitura(controle) || !controle->isEnabledTo(controle->window());
     QPalette p = controle->palette();
     p.setColor(QPalette::Base,
                bloqueado ? QColor(192, 192, 192) : QApplication::palette().color(QPalette::Base));

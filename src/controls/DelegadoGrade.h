@@ -11,7 +11,9 @@ class TVariantGrid;
 class DelegadoGrade : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit DelegadoGrade(TVariantGrid* grade);
+    // `pai`: the view that owns the delegate when it is not the grid itself (its frozen
+    // columns).
+    explicit DelegadoGrade(TVariantGrid* grade, QObject* pai = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

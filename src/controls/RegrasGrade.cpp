@@ -183,12 +183,29 @@ ResultadoColagem AvaliaColagemNaCelula(bool numerica, const QString& colado, qsi
 }
 
 std::optional<PosicaoCelula> DestinoDoEnter(PosicaoCelula atual, int colCount, int rowCount,
-                                            int fixedRows) {
-    if (atual.row < rowCount - 1) {
-        return PosicaoCelula{atual.col, atual.row + 1};
+                                            int fixedRows, const CelulaPulada& pula) {
+    PosicaoCelula p = atual;
+    for (;;) {
+        if (p.row < rowCount - 1) {
+            ++p.row;
+        } else if (p.col < colCount - 1) {
+            p = {p.col + 1, fixedRows};
+        } else {
+            return std::nullopt;
+        }
+        if (!pula || !pula(p)) {
+            return p;
+        }
     }
-    if (atual.col < colCount - 1) {
-        return PosicaoCelula{atual.col + 1, fixedRows};
+}
+
+std::optional<PosicaoCelula> DestinoDaSeta(PosicaoCelula atual, int passo, int rowCount,
+                                           int fixedRows, const CelulaPulada& pula) {
+    for (PosicaoCelula p{atual.col, atual.row + passo}; p.row >= fixedRows && p.row < rowCount;
+         p.row += passo) {
+        if (!pula || !pula(p)) {
+            return p;
+        }
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tavro {
@@ -90,9 +91,19 @@ struct PosicaoCelula {
     bool operator==(const PosicaoCelula&) const = default;
 };
 
+// Whether Enter and the typing arrows pass over a cell: in a spreadsheet, a read-only numeric
+// cell (a parent total, an accumulator, a blocked cell), which takes no typing.
+using CelulaPulada = std::function<bool(PosicaoCelula)>;
+
 // Enter moves one row down; from the last row to the first data row of the next column; from
-// the last row of the last column nowhere.
+// the last row of the last column nowhere. Cells `pula` names are passed over (nowhere when
+// only such cells follow).
 std::optional<PosicaoCelula> DestinoDoEnter(PosicaoCelula atual, int colCount, int rowCount,
-                                            int fixedRows);
+                                            int fixedRows, const CelulaPulada& pula = {});
+
+// Up (`passo` -1) or Down (+1) while typing a column: the nearest data row that way that `pula`
+// does not name; nowhere past the first or last row.
+std::optional<PosicaoCelula> DestinoDaSeta(PosicaoCelula atual, int passo, int rowCount,
+                                           int fixedRows, const CelulaPulada& pula = {});
 
 }  // namespace tavro

@@ -2,6 +2,7 @@
 
 #include "base/Numeros.h"
 #include "controls/CabecalhoFixo.h"
+#include "controls/ColunasCongeladas.h"
 #include "controls/DelegadoGrade.h"
 #include "controls/EditorCelula.h"
 #include "controls/ModeloGrade.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -125,6 +127,70 @@ void TVariantGrid::SetFixedRows(int linhas) {
     modelo_->defineFixas(FixedCols(), linhas);
     aplicaGeometria();
     restauraAtual(col, row);
+}
+
+void TVariantGrid::SetFrozenCols(int colunas) {
+    colunas = std::max(colunas, 0);
+    if (colunas == congeladas_) {
+        return;
+    }
+    confirmaEdicao();
+    congeladas_ = colunas;
+    if (congeladas_ > 0 && congelada_ == nullptr) {
+        // Pixel steps: a column that comes out from under the frozen ones lines up with them.
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        congelada_ = new ColunasCongeladas(this);
+    }
+    if (congelada_ != nullptr) {
+        congelada_->sincroniza();
+    }
+}
+
+bool TVariantGrid::colunaCongelada(int col) const {
+    return congelada_ != nullptr && col >= FixedCols() && col < FixedCols() + congeladas_;
+}
+
+bool TVariantGrid::edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento) {
+    // A frozen cell is edited where it is seen, over the scrolled cells.
+    if (indice.isValid() && colunaCongelada(indice.column())) {
+        return congelada_->abreEditor(indice, gatilho, evento);
+    }
+    return QTableView::edit(indice, gatilho, evento);
+}
+
+void TVariantGrid::scrollTo(const QModelIndex& indice, ScrollHint dica) {
+    if (congelada_ == nullptr || !indice.isValid()) {
+        QTableView::scrollTo(indice, dica);
+        return;
+    }
+    QScrollBar* barra = horizontalScrollBar();
+    if (colunaCongelada(indice.column())) {
+        // Always in view: only the rows scroll.
+        const int posicao = barra->value();
+        QTableView::scrollTo(indice, dica);
+        barra->setValue(posicao);
+        return;
+    }
+    QTableView::scrollTo(indice, dica);
+    // A column under the frozen ones comes out to their right.
+    const int encoberta = congelada_->largura() - visualRect(indice).left();
+    if (encoberta > 0) {
+        barra->setValue(barra->value() - encoberta);
+    }
+}
+
+void TVariantGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (congelada_ != nullptr) {
+        congelada_->sincroniza();
+    }
+}
+
+void TVariantGrid::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    if (congelada_ != nullptr) {
+        congelada_->sincroniza();
+    }
 }
 
 void TVariantGrid::SetDefaultColWidth(int largura) {
@@ -312,19 +378,29 @@ void TVariantGrid::SetColSizing(bool ligado) {
 }
 
 bool TVariantGrid::editando() const {
-    return state() == QAbstractItemView::EditingState && editor_ != nullptr;
+    return editor_ != nullptr && (state() == QAbstractItemView::EditingState ||
+                                  (congelada_ != nullptr && congelada_->editando()));
 }
 
 void TVariantGrid::confirmaEdicao() {
-    if (editando()) {
-        EditorCelula* editor = editor_;
+    if (!editando()) {
+        return;
+    }
+    EditorCelula* editor = editor_;
+    if (state() == QAbstractItemView::EditingState) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+    } else {
+        congelada_->confirmaEdicao(editor);
     }
 }
 
 void TVariantGrid::repinta() {
     viewport()->update();
+    if (congelada_ != nullptr) {
+        congelada_->viewport()->update();
+        congelada_->horizontalHeader()->viewport()->update();
+    }
     horizontalHeader()->viewport()->update();
     verticalHeader()->viewport()->update();
     if (canto_ != nullptr) {
@@ -610,11 +686,30 @@ void TVariantGrid::avancaComEnter() {
     if (!atual.isValid()) {
         return;
     }
-    const std::optional<PosicaoCelula> destino =
-        DestinoDoEnter({atual.column(), atual.row()}, ColCount(), RowCount(), FixedRows());
+    const std::optional<PosicaoCelula> destino = DestinoDoEnter(
+        {atual.column(), atual.row()}, ColCount(), RowCount(), FixedRows(), celulaPulada());
     if (destino) {
         SetCurrentCell(destino->col, destino->row);
     }
+}
+
+void TVariantGrid::avancaComSeta(int passo) {
+    const QModelIndex atual = currentIndex();
+    if (!atual.isValid()) {
+        return;
+    }
+    const std::optional<PosicaoCelula> destino = DestinoDaSeta(
+        {atual.column(), atual.row()}, passo, RowCount(), FixedRows(), celulaPulada());
+    if (destino) {
+        SetCurrentCell(destino->col, destino->row);
+    }
+}
+
+CelulaPulada TVariantGrid::celulaPulada() const {
+    // A typed value would be thrown away there, and the next ones land a row off.
+    return [this](PosicaoCelula p) {
+        return IsCellReadOnly(p.col, p.row) && GetCellFormat(p.col, p.row) != FormatoCelulaTexto;
+    };
 }
 
 bool TVariantGrid::modificavel(int col, int row) const {

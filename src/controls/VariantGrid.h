@@ -20,6 +20,8 @@
 // Methods named as in the string grid it replaces (ColCount, Cells, SetCellReadOnly...) keep
 // those names; the Qt-side additions are in Portuguese.
 
+#include "controls/RegrasGrade.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -33,6 +35,7 @@ class QAbstractButton;
 
 namespace tavro {
 
+class ColunasCongeladas;
 class ModeloGrade;
 class EditorCelula;
 
@@ -70,6 +73,10 @@ public:
     void SetFixedCols(int colunas);
     int FixedRows() const;
     void SetFixedRows(int linhas);
+    // Data columns kept in view at the left, after the fixed ones, while the others scroll
+    // right; they stay editable (ColunasCongeladas.h). 0 by default.
+    int FrozenCols() const { return congeladas_; }
+    void SetFrozenCols(int colunas);
     int DefaultColWidth() const { return larguraPadrao_; }
     void SetDefaultColWidth(int largura);
     int DefaultRowHeight() const { return alturaLinha_; }
@@ -157,6 +164,14 @@ protected:
 
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool edit(const QModelIndex& indice, EditTrigger gatilho, QEvent* evento) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+public:
+    void scrollTo(const QModelIndex& indice, ScrollHint dica = EnsureVisible) override;
+
+protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void keyboardSearch(const QString& search) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -164,6 +179,9 @@ protected:
 private:
     friend class DelegadoGrade;
     friend class CabecalhoFixo;
+    friend class ColunasCongeladas;
+
+    bool colunaCongelada(int col) const;
 
     EstiloCelula estiloDe(int col, int row, bool foco) const;
     void pinta(QPainter& painter, const QRect& rect, const EstiloCelula& estilo) const;
@@ -181,7 +199,11 @@ private:
     void aplicaGeometria();
     void colunaRedimensionada(int col, int antiga, int nova);
     void restauraAtual(int col, int row);
+    // Enter, and Up/Down (`passo` -1/+1) while a cell is being typed: read-only numeric cells
+    // are passed over (RegrasGrade.h).
     void avancaComEnter();
+    void avancaComSeta(int passo);
+    CelulaPulada celulaPulada() const;
     bool modificavel(int col, int row) const;
     void copia();
     void recorta();
@@ -189,6 +211,8 @@ private:
     void cola();
 
     ModeloGrade* modelo_;
+    ColunasCongeladas* congelada_ = nullptr;
+    int congeladas_ = 0;
     QAbstractButton* canto_ = nullptr;
     QPointer<EditorCelula> editor_;
     QList<int> larguras_;

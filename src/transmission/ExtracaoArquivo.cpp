@@ -14,14 +14,6 @@ namespace tavro {
 
 namespace {
 
-// The system's reason for a failed copy, as a number.
-int CodigoErroCopia(const QString& origem, int errnoDaCopia) {
-    if (!QFileInfo(origem).isFile()) {
-        return ENOENT;
-    }
-    return errnoDaCopia != 0 ? errnoDaCopia : EIO;
-}
-
 // Copies a file; "" on success, otherwise the message with the system's error code.
 QString Copia(const QString& origem, const QString& destino, const QString& pastaDestino) {
     errno = 0;

@@ -161,4 +161,11 @@ void TavroNet::EnviaArquivo(const TTavroNetParams& p, const QString& senha, cons
     }
 }
 
+std::int32_t TavroNet::Transmite(const TTavroNetParams& parametros, const QString& senha,
+                                 const QString& email, const QString& arquivo) {
+    const std::int32_t protocolo = SolicitaProtocolo(parametros, senha);
+    EnviaArquivo(parametros, senha, email, protocolo, arquivo);
+    return protocolo;
+}
+
 }  // namespace tavro

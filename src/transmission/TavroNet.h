@@ -79,6 +79,9 @@ public:
     // Raises Excecao "Não foi possível obter o tamanho do arquivo." when `arquivo` is missing.
     void EnviaArquivo(const TTavroNetParams& parametros, const QString& senha, const QString& email,
                       std::int32_t protocolo, const QString& arquivo);
+    // One attempt: a new protocol number, then the file with it. Returns the number.
+    std::int32_t Transmite(const TTavroNetParams& parametros, const QString& senha,
+                           const QString& email, const QString& arquivo);
 
 private:
     QByteArray posta(const FormularioMultipart& formulario);

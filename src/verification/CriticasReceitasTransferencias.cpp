@@ -5,6 +5,7 @@
 #include "model/DadosMunicipio.h"
 #include "model/ProgramasRepasse.h"
 #include "verification/Criticas.h"
+#include "verification/MunicipiosRegras.h"
 #include "verification/RegrasReceitas.h"
 #include "verification/ValoresRegras.h"
 
@@ -20,9 +21,6 @@ namespace {
 constexpr int UFSemDeducoes = 43;
 // The state where a deduction may have its own upper limit (the FPM's: 22 %).
 constexpr int UFTetoProprio = 33;
-// Municipalities exempt from the deductions: their deduction rules always pass.
-constexpr std::array<int, 8> MunicipiosSemDeducao{351670, 351380, 354330, 352160,
-                                                  354770, 352044, 350370, 430370};
 
 struct Deducao {
     int numero;
@@ -46,8 +44,7 @@ void RegraDeducao(ContextoCriticas& ctx, const Deducao& r) {
         c.defineStatus(stInibida);
         return;
     }
-    if (!ctx.AplicaInibicao(c) || std::ranges::find(MunicipiosSemDeducao, ctx.codigoMunicipio()) !=
-                                      MunicipiosSemDeducao.end()) {
+    if (!ctx.AplicaInibicao(c) || MunicipioSemDeducaoFundef(ctx.codigoMunicipio())) {
         return;
     }
     const DecimalExato d = Valor(ctx, deducao);

@@ -55,6 +55,20 @@ IndiceArvore::IndiceArvore(const TArvore& arvore) : arvore_(arvore) {
                 .push_back(p);
         }
     }
+
+    // Groups 3 to 8.
+    for (int p : pastas_) {
+        const TPasta* pasta = arvore.pasta(p);
+        if (pasta->tipoPasta() == QLatin1String("I")) {
+            informacoes_.push_back(p);
+        } else if (pasta->tipoPasta() == QLatin1String("E") && pasta->grupo() == 3) {
+            if (pasta->despesaReceita() == QLatin1String("R")) {
+                receita3_.push_back(p);
+            } else if (pasta->despesaReceita() == QLatin1String("D")) {
+                despesa3_.push_back(p);
+            }
+        }
+    }
 }
 
 TNodo* IndiceArvore::nodo(int posicao) const {
@@ -80,6 +94,11 @@ int IndiceArvore::pai(int posicao) const {
 
 int IndiceArvore::instituicao(int posicao) const {
     return posicao >= 0 && posicao < quantidade() ? instituicao_[static_cast<size_t>(posicao)] : -1;
+}
+
+QString IndiceArvore::nomeInstituicao(int posicao) const {
+    const TNodo* n = nodo(instituicao(posicao));
+    return n != nullptr ? n->rotulo() : QString();
 }
 
 }  // namespace tavro

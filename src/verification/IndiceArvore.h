@@ -12,6 +12,7 @@
 //   is empty without an "Administração Indireta" node.
 
 #include <QHash>
+#include <QString>
 
 #include <vector>
 
@@ -54,6 +55,17 @@ public:
     const std::vector<int>& folhasReceitaGrupo3() const { return folhasReceita3_; }
     const std::vector<int>& folhasDespesaGrupo3() const { return folhasDespesa3_; }
 
+    // --- Groups 3 to 8 (duplicates, expenses, calculated values, supplementary tables) ---
+    // Positions, in tree order, of the folders of kind "E" and COD_GRUP 3, leaf or not, of
+    // revenue (IDN_DESP_RECE "R") and of expense ("D" exactly); and of the folders of kind "I"
+    // (supplementary information).
+    const std::vector<int>& pastasReceitaGrupo3() const { return receita3_; }
+    const std::vector<int>& pastasDespesaGrupo3() const { return despesa3_; }
+    const std::vector<int>& pastasInformacoes() const { return informacoes_; }
+    // The caption (name) of the institution whose branch holds the position; empty for the
+    // direct part, the fixed nodes and the consolidated folders.
+    QString nomeInstituicao(int posicao) const;
+
 private:
     const TArvore& arvore_;
     std::vector<TNodo*> nodos_;
@@ -69,6 +81,10 @@ private:
     std::vector<int> instituicoes_;
     std::vector<int> folhasReceita3_;
     std::vector<int> folhasDespesa3_;
+    // Groups 3 to 8.
+    std::vector<int> receita3_;
+    std::vector<int> despesa3_;
+    std::vector<int> informacoes_;
 };
 
 }  // namespace tavro

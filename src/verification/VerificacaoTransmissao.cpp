@@ -10,6 +10,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <sstream>
 
 namespace tavro {
@@ -24,10 +25,10 @@ void Substitui(pugi::xml_node configuracao, const char* nome, const QString& tex
     }
 }
 
-}  // namespace
-
-void GravaResultadoVerificacao(const QString& arquivo, int totalAvisos, int totalPendencias,
-                               const QStringList& criticasInibidas) {
+// Opens the declaration file `arquivo`, lets `altera` change its first element under the root
+// ("Configuracao") and writes it back atomically.
+void AlteraConfiguracao(const QString& arquivo,
+                        const std::function<void(pugi::xml_node configuracao)>& altera) {
     QFile entrada(arquivo);
     if (arquivo.isEmpty() || !entrada.open(QIODevice::ReadOnly)) {
         throw Excecao(QStringLiteral("Não foi possível abrir o arquivo de dados \"%1\".\r\n%2")
@@ -50,13 +51,7 @@ void GravaResultadoVerificacao(const QString& arquivo, int totalAvisos, int tota
             QStringLiteral("O arquivo \"%1\" não é um arquivo de dados do TAVRO.").arg(arquivo));
     }
 
-    Substitui(configuracao, "Total_Aviso", QString::number(totalAvisos));
-    Substitui(configuracao, "Total_Erros", QString::number(totalPendencias));
-    configuracao.remove_child("Criticas_Inibidas");
-    pugi::xml_node inibidas = configuracao.append_child("Criticas_Inibidas");
-    for (int i = 0; i < criticasInibidas.size(); ++i) {
-        Substitui(inibidas, ("Critica" + std::to_string(i)).c_str(), criticasInibidas.at(i));
-    }
+    altera(configuracao);
 
     // Written as UTF-8 whatever the file was read in: the declaration must say so.
     if (pugi::xml_node decl = doc.first_child(); decl.type() == pugi::node_declaration) {
@@ -72,6 +67,36 @@ void GravaResultadoVerificacao(const QString& arquivo, int totalAvisos, int tota
         throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r\n%2")
                           .arg(arquivo, f.errorString()));
     }
+}
+
+}  // namespace
+
+void GravaResultadoVerificacao(const QString& arquivo, int totalAvisos, int totalPendencias,
+                               const QStringList& criticasInibidas) {
+    AlteraConfiguracao(arquivo, [&](pugi::xml_node configuracao) {
+        Substitui(configuracao, "Total_Aviso", QString::number(totalAvisos));
+        Substitui(configuracao, "Total_Erros", QString::number(totalPendencias));
+        configuracao.remove_child("Criticas_Inibidas");
+        pugi::xml_node inibidas = configuracao.append_child("Criticas_Inibidas");
+        for (int i = 0; i < criticasInibidas.size(); ++i) {
+            Substitui(inibidas, ("Critica" + std::to_string(i)).c_str(), criticasInibidas.at(i));
+        }
+    });
+}
+
+void GravaEmailReciboArquivo(const QString& arquivo, const QString& email) {
+    AlteraConfiguracao(arquivo, [&](pugi::xml_node configuracao) {
+        pugi::xml_node e = configuracao.child("Email_Recibo");
+        if (!e) {
+            e = configuracao.append_child("Email_Recibo");
+        }
+        while (e.first_child()) {
+            e.remove_child(e.first_child());
+        }
+        if (!email.isEmpty()) {
+            e.text().set(email.toUtf8().constData());
+        }
+    });
 }
 
 bool VerificaParaTransmissao(Verificacao& verificacao, const MostraCriticas& mostraCriticas) {

@@ -1,6 +1,6 @@
 #pragma once
-// The verification that gates a transmission, and the verification result it writes into the
-// declaration file for the service.
+// The verification that gates a transmission, and what the transmission writes into the
+// declaration file for the service: the verification result and the receipt e-mail element.
 //
 // The file keeps, inside its first element under the root ("Configuracao"), the elements
 // "Total_Aviso" (the warnings), "Total_Erros" (the errors) and "Criticas_Inibidas" (one child
@@ -34,6 +34,11 @@ bool VerificaParaTransmissao(Verificacao& verificacao, const MostraCriticas& mos
 // Portuguese message when the file cannot be read, is not a declaration, or cannot be written.
 void GravaResultadoVerificacao(const QString& arquivo, int totalAvisos, int totalPendencias,
                                const QStringList& criticasInibidas);
+
+// Sets the text of the element "Email_Recibo" directly under "Configuracao" (created at its end
+// when missing; the one inside "SistemaOperacional" is another) and writes the file back as
+// GravaResultadoVerificacao does. Raises the same way.
+void GravaEmailReciboArquivo(const QString& arquivo, const QString& email);
 
 inline const QString PerguntaAvisosTransmissao =
     QStringLiteral("Existem avisos de verificação. Deseja transmitir assim mesmo?");

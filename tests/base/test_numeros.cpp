@@ -2,6 +2,11 @@
 #include "base/Excecao.h"
 #include "base/Numeros.h"
 
+#include "support/Processo.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 using namespace tavro;
@@ -214,4 +219,69 @@ TEST(ConvencoesLocais, SeparadoresIguaisCorrigidos) {
     // DefineConvencoes applies the same correction.
     ComConvencoes c(pontos.separadorDecimal == QLatin1Char(',') ? virgulas : pontos);
     EXPECT_NE(Convencoes().separadorDecimal, Convencoes().separadorMilhar);
+}
+
+TEST(ConvencoesLocais, SemLocaleConfiguradoBrasileirasComLocaleAsDele) {
+    struct Caso {
+        const char* locale;
+        char decimal;
+        char milhar;
+        char data;
+    } casos[] = {
+        {"C", ',', '.', '/'},     {"POSIX", ',', '.', '/'}, {"pt_BR", ',', '.', '/'},
+        {"en_US", '.', ',', '/'}, {"de_DE", ',', '.', '.'},
+    };
+    for (const Caso& c : casos) {
+        const QLocale exibido = LocaleDeExibicao(QLocale(QString::fromLatin1(c.locale)));
+        const ConvencoesLocais conv = ConvencoesLocais::De(exibido, 2);
+        EXPECT_EQ(conv.separadorDecimal, QLatin1Char(c.decimal)) << c.locale;
+        EXPECT_EQ(conv.separadorMilhar, QLatin1Char(c.milhar)) << c.locale;
+        EXPECT_EQ(conv.separadorData, QLatin1Char(c.data)) << c.locale;
+    }
+    EXPECT_EQ(LocaleDeExibicao(QLocale::c()).name(), QStringLiteral("pt_BR"));
+}
+
+// Run in a child process by the next test, under the environment it is given: the start-up of
+// the program as a user's machine makes it.
+TEST(ConvencoesLocais, DoProcessoFilho) {
+    const QString esperado = qEnvironmentVariable("TAVRO_TESTE_CONVENCOES");
+    if (esperado.isEmpty()) {
+        GTEST_SKIP() << "only in the child process";
+    }
+    AjustaLocaleDoPrograma();
+    const ConvencoesLocais c = ConvencoesLocais::DoSistema();
+    EXPECT_EQ(QString(c.separadorDecimal) + c.separadorMilhar + c.separadorData, esperado);
+    // What the widgets and dates use follows.
+    EXPECT_EQ(QLocale().decimalPoint(), QString(c.separadorDecimal));
+}
+
+TEST(ConvencoesLocais, SemLocaleNaMaquinaOProgramaMostraNumerosBrasileiros) {
+    struct Caso {
+        QStringList variaveis;  // NAME=value; everything else about the locale unset
+        QString esperado;       // decimal, thousands and date separators
+    } casos[] = {
+        {{}, QStringLiteral(",./")},
+        {{QStringLiteral("LC_ALL=C")}, QStringLiteral(",./")},
+        {{QStringLiteral("LANG=C.UTF-8")}, QStringLiteral(",./")},
+        {{QStringLiteral("LC_ALL=POSIX")}, QStringLiteral(",./")},
+        {{QStringLiteral("LANG=en_US.UTF-8")}, QStringLiteral(".,/")},
+        {{QStringLiteral("LC_ALL=de_DE.UTF-8")}, QStringLiteral(",..")},
+    };
+    for (const Caso& c : casos) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LC_TIME", "LC_MESSAGES",
+                              "LC_CTYPE", "LANG", "LANGUAGE"}) {
+            env.remove(QString::fromLatin1(v));
+        }
+        for (const QString& v : c.variaveis) {
+            env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        }
+        env.insert(QStringLiteral("TAVRO_TESTE_CONVENCOES"), c.esperado);
+        const teste::ResultadoProcesso r = teste::ExecutaProcesso(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=ConvencoesLocais.DoProcessoFilho")}, env);
+        const std::string rotulo = c.variaveis.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.codigo, 0) << rotulo << "\n" << r.saida.toStdString();
+        EXPECT_TRUE(r.saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << rotulo;
+    }
 }

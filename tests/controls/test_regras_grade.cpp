@@ -218,6 +218,32 @@ TEST(DestinoDoEnter, DesceEPassaParaAProximaColuna) {
     EXPECT_EQ(DestinoDoEnter({1, 5}, 4, 6, 2), (PosicaoCelula{2, 2}));
 }
 
+TEST(DestinoDoEnter, PassaPorCimaDasCelulasQueNaoRecebemDigitacao) {
+    // 4 columns (1 fixed), 7 rows (1 fixed); rows 2-3 are totals in every column, and column 3
+    // holds nothing that takes input below row 4.
+    const CelulaPulada pula = [](PosicaoCelula p) {
+        return p.row == 2 || p.row == 3 || (p.col == 3 && p.row > 4);
+    };
+    struct Caso {
+        PosicaoCelula atual;
+        std::optional<PosicaoCelula> enter;
+        std::optional<PosicaoCelula> acima;
+        std::optional<PosicaoCelula> abaixo;
+    } casos[] = {
+        {{1, 1}, PosicaoCelula{1, 4}, std::nullopt, PosicaoCelula{1, 4}},
+        {{1, 4}, PosicaoCelula{1, 5}, PosicaoCelula{1, 1}, PosicaoCelula{1, 5}},
+        {{1, 6}, PosicaoCelula{2, 1}, PosicaoCelula{1, 5}, std::nullopt},
+        {{3, 4}, std::nullopt, PosicaoCelula{3, 1}, std::nullopt},  // the rest is skipped
+        {{2, 3}, PosicaoCelula{2, 4}, PosicaoCelula{2, 1}, PosicaoCelula{2, 4}},
+    };
+    for (const Caso& c : casos) {
+        const std::string rotulo = std::to_string(c.atual.col) + "," + std::to_string(c.atual.row);
+        EXPECT_EQ(DestinoDoEnter(c.atual, 4, 7, 1, pula), c.enter) << rotulo;
+        EXPECT_EQ(DestinoDaSeta(c.atual, -1, 7, 1, pula), c.acima) << rotulo;
+        EXPECT_EQ(DestinoDaSeta(c.atual, 1, 7, 1, pula), c.abaixo) << rotulo;
+    }
+}
+
 TEST(TCellList, MarcasAcompanhamAsColunas) {
     TCellList l;
     l.inclui(1, 4);

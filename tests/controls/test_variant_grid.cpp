@@ -262,6 +262,44 @@ TEST_F(GradeTeste, EnterDesceEPassaParaAProximaColuna) {
     EXPECT_EQ(grade.Row(), 5);
 }
 
+TEST_F(GradeTeste, DigitarColunaAbaixoPulaOsTotais) {
+    // Rows 2 and 3 of column 1 are read-only totals; column 2 row 2 a read-only text cell.
+    grade.SetCellReadOnly(1, 2, true);
+    grade.SetCellReadOnly(1, 3, true);
+    grade.SetCellFormat(2, 2, FormatoCelulaTexto);
+    grade.SetCellReadOnly(2, 2, true);
+    auto digitaEConfirma = [&](const char* texto, Qt::Key tecla) {
+        EditorCelula* e = digita(texto[0]);
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, QString::fromLatin1(texto + 1));
+        QTest::keyClick(e, tecla);
+    };
+    digitaEConfirma("10", Qt::Key_Return);
+    EXPECT_EQ(grade.Row(), 4) << "Enter lands on the next row that takes a value";
+    digitaEConfirma("20", Qt::Key_Return);
+    digitaEConfirma("30", Qt::Key_Up);
+    EXPECT_EQ(grade.Row(), 4);
+    digitaEConfirma("40", Qt::Key_Up);
+    EXPECT_EQ(grade.Row(), 1) << "the arrow while typing passes over the totals too";
+    EXPECT_EQ(grade.Cells(1, 1), Q("10"));
+    EXPECT_EQ(grade.Cells(1, 4), Q("40"));
+    EXPECT_EQ(grade.Cells(1, 5), Q("30"));
+    digitaEConfirma("50", Qt::Key_Down);
+    EXPECT_EQ(grade.Row(), 4);
+    EXPECT_EQ(grade.Cells(1, 1), Q("50"));
+    EXPECT_EQ(grade.Cells(1, 2), Q(""));
+    EXPECT_EQ(grade.Cells(1, 3), Q(""));
+
+    // Not typing, the arrows still visit every row (the totals can be read); a read-only text
+    // cell is not passed over by Enter.
+    grade.SetCurrentCell(1, 1);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(grade.Row(), 2);
+    grade.SetCurrentCell(2, 1);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(grade.Row(), 2);
+}
+
 TEST_F(GradeTeste, SetasNaoEntramNasCelulasFixas) {
     tecla(Qt::Key_Up);
     tecla(Qt::Key_Left);

@@ -3,7 +3,12 @@
 
 #include "support/PastaTeste.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +85,43 @@ TEST(SelecaoAcao, PastaVaziaSoOfereceNovo) {
                           p.caminho(QStringLiteral("t.ini")));
     EXPECT_FALSE(abrir.okHabilitado());
     EXPECT_EQ(abrir.windowTitle(), QStringLiteral("TAVRO - Abrir arquivo"));
+}
+
+TEST(SelecaoAcao, OrdenarMantemOArquivoEscolhidoEEnterAbreOArquivo) {
+    PastaTeste p;
+    p.escreve(QStringLiteral("M520870.xml"), Declaracao(520870, "Goiânia", "GO"));
+    p.escreve(QStringLiteral("M520110.xml"), Declaracao(520110, "Anápolis", "GO"));
+    p.escreve(QStringLiteral("M530010.xml"), Declaracao(530010, "Brasília", "DF"));
+    TfrmSelecaoAcao d(TfrmSelecaoAcao::Abertura, p.caminho(), p.caminho(QStringLiteral("t.ini")));
+    auto* lista = d.findChild<QTreeWidget*>();
+    ASSERT_NE(lista, nullptr);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // The user picks Goiânia (the last row), then sorts by state and back by name.
+    QTreeWidgetItem* goiania = lista->topLevelItem(2);
+    ASSERT_EQ(goiania->text(1), QStringLiteral("Goiânia"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(goiania).center());
+    ASSERT_TRUE(d.arquivoEscolhido().endsWith(QStringLiteral("M520870.xml")));
+    for (int coluna : {2, 1}) {
+        d.clicaCabecalho(coluna);
+        EXPECT_TRUE(d.arquivoEscolhido().endsWith(QStringLiteral("M520870.xml"))) << coluna;
+        ASSERT_NE(lista->currentItem(), nullptr);
+        EXPECT_EQ(lista->currentItem()->text(1), QStringLiteral("Goiânia")) << coluna;
+        EXPECT_TRUE(lista->currentItem()->isSelected()) << coluna;
+    }
+
+    // Enter on the list is OK, the default button: the chosen file opens.
+    QPushButton* ok = nullptr;
+    for (QPushButton* b : d.findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("&OK")) {
+            ok = b;
+        }
+    }
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
+    lista->setFocus();
+    QTimer::singleShot(0, &d, [lista] { QTest::keyClick(lista, Qt::Key_Return); });
+    EXPECT_EQ(d.executa(), TfrmSelecaoAcao::Acao::Abrir);
+    EXPECT_TRUE(d.arquivoEscolhido().endsWith(QStringLiteral("M520870.xml")));
 }

@@ -17,6 +17,8 @@
 #include "model/ui/PaginaInstituicao.h"
 #include "model/ui/PastaInfComp.h"
 #include "model/ui/PastaPlanilha.h"
+#include "shell/ui/CampoMascarado.h"
+#include "shell/ui/InteracaoGui.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/PainelResponsavel.h"
 #include "shell/ui/Principal.h"
@@ -77,6 +79,21 @@ QStringList Habilitadas(const AcoesPrincipal& a) {
     return nomes;
 }
 
+// Scripted answers, but the real status window: the main window stays disabled under it for the
+// whole long operation, as a user sees it.
+class InteracaoComStatus : public InteracaoRoteirizada {
+public:
+    explicit InteracaoComStatus(QWidget* janela) : gui_(janela) {}
+    void mostraStatus(const QString& texto) override {
+        InteracaoRoteirizada::mostraStatus(texto);
+        gui_.mostraStatus(texto);
+    }
+    void fechaStatus() override { gui_.fechaStatus(); }
+
+private:
+    InteracaoGui gui_;
+};
+
 // Answers every request for institution data with the next name (none left: cancel).
 class FonteNomes : public FonteDadosInstituicao {
 public:
@@ -131,7 +148,7 @@ protected:
     void novaDeclaracao(const QString& municipio, const QStringList& respostas) {
         janela->acoes().actNovoArquivo->trigger();
         escolhe(gerais()->cbxUF(), QStringLiteral("Goiás"));
-        InteracaoRoteirizada ui;
+        InteracaoComStatus ui(janela.get());
         const QString perguntas[] = {PerguntaPreencher, PerguntaIndireta, PerguntaConsolida};
         for (int i = 0; i < respostas.size(); ++i) {
             ui.esperaPergunta(perguntas[i],
@@ -191,7 +208,7 @@ TEST_F(FluxosJanela, NovaDeclaracaoPelosSeletoresComAsPerguntas) {
         EXPECT_TRUE(gerais()->cbxMunicipio()->isEnabled());
         EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
         {
-            InteracaoRoteirizada ui;
+            InteracaoComStatus ui(janela.get());
             ui.esperaPergunta(QStringLiteral("Você selecionou o Município Goiânia (Goiás).\r"
                                              "Deseja preencher os dados desse município?"),
                               Resposta::Sim);
@@ -305,6 +322,97 @@ TEST_F(FluxosJanela, SalvarFecharEReabrirEncontraTudo) {
     janela->trvArvore()->selecionaPosicao(PosCompletaReceitas);
     EXPECT_EQ(janela->lblCabecalho()->text(), QStringLiteral("UF: Goiás   Município: Anápolis"));
     EXPECT_TRUE(janela->lblCabecalho()->isVisible());
+}
+
+TEST_F(FluxosJanela, NovaDeclaracaoAceitaDigitacaoEmCadaCampoDosDadosGerais) {
+    novaDeclaracao(QStringLiteral("Anápolis"), {QStringLiteral("S"), QStringLiteral("N")});
+    PaginaDadosGerais* g = gerais();
+    PainelResponsavel* receita = g->responsavelReceita();
+    PainelResponsavel* despesa = g->responsavelDespesa();
+    // What the declaration holds, written as it was typed.
+    auto valor = [](double v) {
+        return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    struct Campo {
+        const char* nome;
+        QWidget* campo;
+        PainelResponsavel* aba;
+        QString digitado;
+        std::function<QString(const DadosGerais&)> lido;
+    } campos[] = {
+        {"nome receita", receita->edtNome(), receita, QStringLiteral("Maria da Silva"),
+         [](const DadosGerais& d) { return d.responsavelReceita.nome; }},
+        {"CPF receita", receita->edtCPF(), receita, QStringLiteral("52998224725"),
+         [](const DadosGerais& d) { return d.responsavelReceita.cpf; }},
+        {"telefone receita", receita->edtTelefone(), receita, QStringLiteral("6232221100"),
+         [](const DadosGerais& d) { return d.responsavelReceita.telefone; }},
+        {"e-mail receita", receita->edtEmail(), receita, QStringLiteral("maria@anapolis.go.br"),
+         [](const DadosGerais& d) { return d.responsavelReceita.email; }},
+        {"nome despesa", despesa->edtNome(), despesa, QStringLiteral("Joao Souza"),
+         [](const DadosGerais& d) { return d.responsavelDespesa.nome; }},
+        {"CNPJ despesa", despesa->edtCNPJ(), despesa, QStringLiteral("11222333000181"),
+         [](const DadosGerais& d) { return d.responsavelDespesa.cnpj; }},
+        {"telefone despesa", despesa->edtTelefone(), despesa, QStringLiteral("6232221101"),
+         [](const DadosGerais& d) { return d.responsavelDespesa.telefone; }},
+        {"e-mail despesa", despesa->edtEmail(), despesa, QStringLiteral("joao@anapolis.go.br"),
+         [](const DadosGerais& d) { return d.responsavelDespesa.email; }},
+        {"previsão", g->edtPrevisaoAtualizada(), nullptr, QStringLiteral("1000,10"),
+         [=](const DadosGerais& d) { return valor(d.receita.previsaoAtualizada); }},
+        {"realizada", g->edtReceitaRealizada(), nullptr, QStringLiteral("2000,20"),
+         [=](const DadosGerais& d) { return valor(d.receita.receitaRealizada); }},
+        {"receita orçada", g->edtReceitaOrcada(), nullptr, QStringLiteral("3000,30"),
+         [=](const DadosGerais& d) { return valor(d.receita.receitaOrcada); }},
+        {"dotação", g->edtDotacaoAtualizada(), nullptr, QStringLiteral("4000,40"),
+         [=](const DadosGerais& d) { return valor(d.despesa.dotacaoAtualizada); }},
+        {"empenhada", g->edtDespesaEmpenhada(), nullptr, QStringLiteral("5000,50"),
+         [=](const DadosGerais& d) { return valor(d.despesa.despesaEmpenhada); }},
+        {"liquidada", g->edtDespesaLiquidada(), nullptr, QStringLiteral("6000,60"),
+         [=](const DadosGerais& d) { return valor(d.despesa.despesaLiquidada); }},
+        {"paga", g->edtDespesaPaga(), nullptr, QStringLiteral("7000,70"),
+         [=](const DadosGerais& d) { return valor(d.despesa.despesaPaga); }},
+        {"despesa orçada", g->edtDespesaOrcada(), nullptr, QStringLiteral("8000,80"),
+         [=](const DadosGerais& d) { return valor(d.despesa.despesaOrcada); }},
+        {"recibo", g->edtRecibo(), nullptr, QStringLiteral("123456789"),
+         [=](const DadosGerais& d) { return QString::number(d.numeroReciboAnoAnterior, 'f', 0); }},
+    };
+    const QColor prata(192, 192, 192);
+    {
+        // Switching to a blank "Despesa" tab offers to copy the revenue responsible.
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(QStringLiteral("Deseja copiar os dados do responsável pela receita?"),
+                          Resposta::Nao);
+        for (const Campo& c : campos) {
+            if (c.aba != nullptr) {
+                g->tabResponsaveis()->setCurrentWidget(c.aba);
+            }
+            // Usable at once, as a user finds it: white, reachable with Tab, taking a click.
+            EXPECT_TRUE(c.campo->isEnabled()) << c.nome;
+            EXPECT_NE(c.campo->palette().color(QPalette::Base), prata) << c.nome;
+            EXPECT_TRUE(c.campo->focusPolicy() & Qt::TabFocus) << c.nome;
+            QTest::mouseClick(c.campo, Qt::LeftButton, {}, QPoint(4, c.campo->height() / 2));
+            EXPECT_EQ(QApplication::focusWidget(), c.campo) << c.nome;
+            QApplication::processEvents();  // a money field selects its text after the click
+            QTest::keyClick(c.campo, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(c.campo, c.digitado);
+        }
+        janela->confirmaEdicaoPendente();
+        QApplication::processEvents();
+    }
+    for (const Campo& c : campos) {
+        EXPECT_EQ(c.lido(declaracao().gerais()), c.digitado) << c.nome;
+    }
+
+    // Saved, closed and opened again: every value is back in its field.
+    const QString caminho = salva();
+    criaJanela();
+    listaDevolve(Acao::Abrir, caminho);
+    janela->TelaInicial();
+    ASSERT_EQ(declaracao().arquivoAtual(), caminho);
+    for (const Campo& c : campos) {
+        EXPECT_EQ(c.lido(declaracao().gerais()), c.digitado) << c.nome;
+    }
+    EXPECT_EQ(gerais()->responsavelDespesa()->edtCNPJ()->valor(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(gerais()->edtRecibo()->text(), QStringLiteral("123456789"));
 }
 
 TEST_F(FluxosJanela, ArquivoDeOutroPeriodoRecusadoSemMudarNada) {

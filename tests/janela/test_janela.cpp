@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -106,6 +108,50 @@ TEST_F(JanelaTeste, JanelaVaziaSoComOsComandosDeSempre) {
     EXPECT_TRUE(janela->acoes().actSalvarDados->isEnabled());
     declaracao->defineDadosAlterados(false);  // as a save does
     EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
+}
+
+TEST_F(JanelaTeste, ComandosAindaNaoConstruidosAvisam) {
+    preenche();
+    mostra();
+    const char* nomes[] = {"actIncorporarDados",         "actCriarCopiaSeguranca",
+                           "actRestaurarCopiaSeguranca", "actExportarDados",
+                           "actImportarDados",           "actImportarDadosVeska"};
+    for (const char* nome : nomes) {
+        QAction* acao = janela->findChild<QAction*>(QString::fromLatin1(nome));
+        ASSERT_NE(acao, nullptr) << nome;
+        EXPECT_TRUE(acao->isEnabled()) << nome;
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao,
+                          QStringLiteral("Esta função ainda não está disponível nesta versão."));
+        acao->trigger();
+        EXPECT_FALSE(ui.pendente()) << nome;
+    }
+    EXPECT_FALSE(declaracao->dadosAlterados());
+}
+
+TEST_F(JanelaTeste, TamanhoPosicaoEArvoreLembradosNoTavroIni) {
+    ambiente.arquivoIni =
+        pasta.escreve(QStringLiteral("tavro.ini"), "[TelaAbertura]\nOrdem0=1\nOrdem1=0\n");
+    cria(false);
+    mostra();
+    // The offscreen screen is smaller than the layout needs: the first run opens maximised.
+    EXPECT_TRUE(janela->isMaximized());
+    janela->showNormal();
+    janela->setGeometry(20, 30, 700, 500);
+    janela->divisor()->setSizes({200, 500});
+    EXPECT_TRUE(janela->close());
+
+    QSettings ini(ambiente.arquivoIni, QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("Janela/Largura")).toInt(), 700);
+    EXPECT_EQ(ini.value(QStringLiteral("Janela/LarguraArvore")).toInt(), 200);
+    EXPECT_EQ(ini.value(QStringLiteral("TelaAbertura/Ordem0")).toInt(), 1);
+
+    // The next run opens as the last one closed.
+    cria(false);
+    mostra();
+    EXPECT_FALSE(janela->isMaximized());
+    EXPECT_EQ(janela->geometry(), QRect(20, 30, 700, 500));
+    EXPECT_EQ(janela->divisor()->sizes().value(0), 200);
 }
 
 TEST_F(JanelaTeste, PeriodoIntermediarioEscondeOsValoresOrcados) {

@@ -11,6 +11,7 @@
 #include "model/ui/ModeloArvore.h"
 #include "model/ui/PastaPlanilha.h"
 #include "model/ui/TelaItensArvore.h"
+#include "shell/principal/GeometriaJanela.h"
 #include "shell/ui/MenuRelatorios.h"
 #include "shell/ui/PaginaDadosGerais.h"
 #include "shell/ui/Principal.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -103,6 +105,47 @@ TEST_F(PlanilhasJanela, PastaFolhaMostraSuaPlanilhaEADigitacaoAlteraADeclaracao)
         janela->acoes().actNovoArquivo->trigger();
     }
     EXPECT_EQ(frame->pasta(), nullptr);
+}
+
+TEST_F(PlanilhasJanela, NaTela1366x768TresColunasDeValoresComOsNomes) {
+    // The window as it opens, without a remembered geometry, on a 1366 x 768 screen.
+    const GeometriaJanela g = GeometriaInicial(std::nullopt, QRect(0, 0, 1366, 728));
+    ASSERT_FALSE(g.maximizada);
+    janela->showNormal();
+    janela->setGeometry(g.retangulo);
+    janela->acoes().colunaDescricaoHabilitar->trigger();
+    seleciona(Pos366);
+    QApplication::processEvents();
+    TVariantGrid* grade = janela->frmPastaPlanilha()->planilha();
+    ASSERT_EQ(grade->FixedCols(), 2);  // code and name
+    int inteiras = 0;
+    for (int c = grade->FixedCols(); c < grade->ColCount(); ++c) {
+        const int x = grade->columnViewportPosition(c);
+        if (x >= 0 && x + grade->columnWidth(c) <= grade->viewport()->width()) {
+            ++inteiras;
+        }
+    }
+    EXPECT_GE(inteiras, 3);
+}
+
+TEST_F(PlanilhasJanela, DigitarDescendoAColunaPulaTotaisEAcumuladores) {
+    // "366": rows 1-2 and 4 are totals, 3 and 5 take values; then the accumulator rows.
+    TPasta* eja = pastaCarregada(4);
+    ASSERT_NE(eja, nullptr);
+    seleciona(declaracao().arvore().posicao(eja));
+    TVariantGrid* grade = janela->frmPastaPlanilha()->planilha();
+    digita(grade, 1, 3, QStringLiteral("10"));
+    EXPECT_EQ(grade->Row(), 5) << "the total of row 4 is passed over";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // Past the accumulators and the next column's totals, to its first row that takes a value.
+    EXPECT_EQ(grade->Col(), 2);
+    EXPECT_EQ(grade->Row(), 3);
+    EXPECT_EQ(eja->celula(0, 2), 10.0);
+    EXPECT_EQ(eja->celula(0, 4), 20.0);
+    EXPECT_EQ(eja->celula(0, 3), 20.0);
+    EXPECT_EQ(eja->celula(0, 0), 30.0);
 }
 
 TEST_F(PlanilhasJanela, PastaComFilhosListaOsFilhosEOEscolhidoESelecionado) {

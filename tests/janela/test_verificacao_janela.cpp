@@ -29,6 +29,7 @@
 #include "verification/ui/JanelaCriticas.h"
 #include "verification/ui/TelaCritica.h"
 
+#include "support/DialogoModal.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
 
@@ -79,26 +80,6 @@ QString PacoteInibidas(const PastaTeste& pasta, const QString& nome, const char*
     EmpacotaArquivos(pacote, {xml});
     return pacote;
 }
-
-// Acts on the modal window of type T as soon as it is up (the run opens others before it).
-template <typename T>
-class QuandoModal {
-public:
-    explicit QuandoModal(std::function<void(T*)> acao) : acao_(std::move(acao)) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* janela = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                timer_.stop();
-                acao_(janela);
-            }
-        });
-        timer_.start();
-    }
-
-private:
-    std::function<void(T*)> acao_;
-    QTimer timer_;
-};
 
 class VerificacaoJanela : public JanelaCompleta {
 protected:
@@ -374,4 +355,40 @@ TEST_F(VerificacaoJanela, PacoteDeInibidasDanificadoEhInformadoNaEscolhaDoMunici
     escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
     EXPECT_TRUE(declaracao().criticasInibidas().isEmpty());
     EXPECT_EQ(janela->posicaoSelecionada(), 0) << "the declaration is ready for work";
+}
+
+// The rules themselves, through the window's own action: a new declaration has no answer on the
+// limits page and no supplementary table filled; the titles of those critiques lead to the
+// limits choice and to the folder that holds the tables.
+TEST_F(VerificacaoJanela, AchadosDasRegrasLevamAoSeuDado) {
+    novaDeclaracaoAnapolis();
+    struct Caso {
+        int grupo;
+        int numero;
+    };
+    for (const Caso caso : {Caso{7, 820}, Caso{5, 750}}) {
+        janela->trvArvore()->selecionaPosicao(0);
+        const TNodo* esperado = nullptr;
+        QuandoModal<TfrmCriticas> clique([&](TfrmCriticas* criticas) {
+            for (TfrmTelaCritica* tela : criticas->telas(caso.grupo)) {
+                if (tela->critica().numero() == caso.numero) {
+                    esperado = tela->critica().dadoRelacionado().nodo;
+                    QTest::mouseClick(tela->lblTitulo, Qt::LeftButton);
+                    return;
+                }
+            }
+            criticas->reject();
+        });
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(Confira, Resposta::Sim);
+        janela->acoes().actVerificarDados->trigger();
+        ASSERT_NE(esperado, nullptr) << caso.numero << " was not shown";
+        EXPECT_EQ(janela->posicaoSelecionada(), declaracao().arvore().posicao(esperado))
+            << caso.numero;
+        if (caso.numero == 820) {
+            EXPECT_EQ(janela->posicaoSelecionada(), PosLimites);
+            // The window's own focus: offscreen, no window is active once the modal one closed.
+            EXPECT_EQ(janela->focusWidget(), janela->paginaLimites()->rbIgual());
+        }
+    }
 }

@@ -1,6 +1,7 @@
-// The tree's item model: hidden consolidated folders, bold folders with values, one rebuild per
-// batch.
+// The tree's item model: hidden consolidated folders, bold folders with values and bold groups
+// above them, tooltips, one rebuild per batch.
 
+#include "DeclaracaoTeste.h"
 #include "MetadadosTeste.h"
 
 #include "model/Arvore.h"
@@ -74,10 +75,64 @@ TEST_F(ModeloArvoreTeste, PastaComValoresEmNegrito) {
     const QModelIndex i = modelo.indicePosicao(5);
     EXPECT_FALSE(modelo.data(i, Qt::FontRole).isValid());
     informacoes.defineCelula(0, 1, QStringLiteral("3,00"), true);
-    EXPECT_EQ(alteracoes.count(), 1);
+    // The folder, then the administration above it.
+    ASSERT_EQ(alteracoes.count(), 2);
+    EXPECT_EQ(alteracoes.at(0).at(0).value<QModelIndex>(), i);
     EXPECT_TRUE(modelo.data(i, Qt::FontRole).value<QFont>().bold());
     informacoes.limpaValores();
     EXPECT_FALSE(modelo.data(i, Qt::FontRole).isValid());
+}
+
+TEST(ModeloArvoreGrupos, GrupoEmNegritoEnquantoAlgoAbaixoTemValores) {
+    // 0 Dados Gerais, 1 Direta, 2 Receitas, 3 Despesas com Educação (group), 4 361 (group),
+    // 5 366, 6 Outras Despesas, 7 Receitas Diversas, 8 Informações Complementares.
+    TdtmClassesCDS md;
+    teste::PreencheMetadadosDeclaracao(md);
+    TArvore arvore(md);
+    arvore.reinicia(2006, 6);
+    arvore.constroiEsqueleto(false);
+    arvore.carregaPastas(QStringLiteral("D"), 1);
+    ModeloArvore modelo(arvore);
+    auto negritos = [&] {
+        QList<int> r;
+        for (int p = 0; p <= 8; ++p) {
+            if (modelo.data(modelo.indicePosicao(p), Qt::FontRole).value<QFont>().bold()) {
+                r << p;
+            }
+        }
+        return r;
+    };
+    TPasta& eja = *arvore.pasta(5);
+    TPasta& receitas = *arvore.pasta(2);
+    eja.carrega();
+    receitas.carrega();
+    EXPECT_EQ(negritos(), QList<int>{});
+
+    eja.defineCelula(1, 2, QStringLiteral("10"), true);
+    // The folder, its two groups and the administration; never the root, nor a sibling.
+    EXPECT_EQ(negritos(), (QList<int>{1, 3, 4, 5}));
+    receitas.defineCelula(1, 2, QStringLiteral("3"), true);
+    EXPECT_EQ(negritos(), (QList<int>{1, 2, 3, 4, 5}));
+    eja.limpaValores();
+    EXPECT_EQ(negritos(), (QList<int>{1, 2})) << "the direct administration still holds data";
+    receitas.limpaValores();
+    EXPECT_EQ(negritos(), QList<int>{});
+
+    // A rebuilt picture (an opened file) starts with the groups right.
+    eja.defineCelula(1, 2, QStringLiteral("10"), true);
+    ModeloArvore outro(arvore);
+    for (int p : {1, 3, 4, 5}) {
+        EXPECT_TRUE(outro.data(outro.indicePosicao(p), Qt::FontRole).value<QFont>().bold()) << p;
+    }
+    EXPECT_FALSE(outro.data(outro.indicePosicao(0), Qt::FontRole).isValid());
+}
+
+TEST_F(ModeloArvoreTeste, DicaMostraALegendaInteira) {
+    ModeloArvore modelo(arvore);
+    for (int p = 0; p < 9; ++p) {
+        const QModelIndex i = modelo.indicePosicao(p);
+        EXPECT_EQ(modelo.data(i, Qt::ToolTipRole).toString(), arvore.nodo(p)->rotulo()) << p;
+    }
 }
 
 TEST_F(ModeloArvoreTeste, ReconstroiUmaVezPorLote) {

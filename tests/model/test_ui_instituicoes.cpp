@@ -97,6 +97,37 @@ TEST_F(DialogoTeste, SairDoCnpjInvalidoAvisaEVoltaOFoco) {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialogo.edtResponsavel));
 }
 
+TEST_F(DialogoTeste, EnterPassaDeCampoEmCampoEApertaOBotaoFocado) {
+    // "Confirmar" is the dialog's default button, and looks it.
+    EXPECT_TRUE(dialogo.btnConfirmar->isDefault());
+    dialogo.preenche(nullptr);
+    dialogo.edtNome->setFocus();
+    QTest::keyClicks(dialogo.edtNome, QStringLiteral("Escola"));
+    QWidget* ordem[] = {dialogo.mskCNPJ, dialogo.edtResponsavel, dialogo.mskTelefone,
+                        dialogo.edtEmail, dialogo.btnConfirmar};
+    for (QWidget* proximo : ordem) {
+        if (QApplication::focusWidget() == dialogo.mskCNPJ) {
+            QTest::keyClick(dialogo.mskCNPJ, Qt::Key_Home);
+            QTest::keyClicks(dialogo.mskCNPJ, CnpjValido);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), proximo) << proximo->objectName().toStdString();
+    }
+    // Enter on the focused button presses it: "Confirmar" checks and closes.
+    QTest::keyClick(dialogo.btnConfirmar, Qt::Key_Return);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.instituicao()->cnpj(), CnpjValido);
+
+    // On "Cancelar" it cancels, even with the fields filled.
+    dialogo.show();
+    dialogo.btnCancelar->setFocus();
+    QTest::keyClick(dialogo.btnCancelar, Qt::Key_Return);
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialogo.isVisible());
+}
+
 TEST_F(DialogoTeste, PreencheDaInstituicaoEMascaraGuardaSoOsDigitos) {
     TInstituicao i(QStringLiteral("Fundação"));
     i.defineCnpj(CnpjValido);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -120,6 +121,10 @@ TEST(LinhaDeComando, AjudaVersaoECodigosDeSaida) {
     EXPECT_EQ(r.codigo, 0);
     EXPECT_TRUE(r.saida.startsWith(QStringLiteral("Uso: tavro-cli")));
     EXPECT_TRUE(r.saida.contains(QStringLiteral("Códigos de saída")));
+    // Readable in a terminal: no line runs far past 80 columns, whatever the synopses' lengths.
+    for (const QString& linha : r.saida.split(QLatin1Char('\n'))) {
+        EXPECT_LE(linha.size(), 110) << linha.toStdString();
+    }
 
     r = Executa(cli, {});
     EXPECT_EQ(r.codigo, 1);
@@ -283,4 +288,46 @@ TEST(LinhaDeComando, ConversaoNoLugarGuardaOOriginalEAvisaDoQueMudou) {
                                         "para abri-lo.")))
         << r.erros.toStdString();
     EXPECT_EQ(PastaTeste::Le(arquivo), novo);
+}
+
+TEST(Programa, RoteiroDeCapturaTiraAsFigurasETermina) {
+    LinhaDeComandoInstalada instalada;
+    const QString declaracao = instalada.home.caminho(QStringLiteral("Arquivos_2006/M520870.xml"));
+    ASSERT_EQ(instalada.exemplo(declaracao).codigo, 0);
+    QProcessEnvironment env = instalada.env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TAVRO_ABRE"), declaracao);
+    const QString janela = instalada.tmp.caminho(QStringLiteral("janela.png"));
+    const QString sobre = instalada.tmp.caminho(QStringLiteral("sobre.png"));
+    const QString busca = instalada.tmp.caminho(QStringLiteral("busca.png"));
+    // A node by its caption, a dialog opened by an action and by a button, each closed by a
+    // click on its button, and a picture of each.
+    env.insert(QStringLiteral("TAVRO_CAPTURA_ROTEIRO"),
+               QStringLiteral("nodo Receitas; foto %1\n"
+                              "acao actSobre; foto %2; clique OK\n"
+                              "clique btnProcura; foto %3; clique Cancelar")
+                   .arg(janela, sobre, busca));
+    const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {}, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QImage imagemJanela(janela);
+    const QImage imagemSobre(sobre);
+    const QImage imagemBusca(busca);
+    ASSERT_FALSE(imagemJanela.isNull());
+    ASSERT_FALSE(imagemSobre.isNull());
+    ASSERT_FALSE(imagemBusca.isNull());
+    EXPECT_LT(imagemSobre.width(), imagemJanela.width());
+    EXPECT_LT(imagemBusca.width(), imagemJanela.width());
+
+    // A step the script does not know stops the program before it shows anything; a step that
+    // finds nothing to work on ends the run with a failure.
+    env.insert(QStringLiteral("TAVRO_CAPTURA_ROTEIRO"), QStringLiteral("nodo 1; voa alto"));
+    const Resultado desconhecido = Executa(QStringLiteral(TAVRO_BIN), {}, env);
+    EXPECT_EQ(desconhecido.codigo, 1);
+    EXPECT_TRUE(desconhecido.erros.contains(QStringLiteral("voa alto")))
+        << desconhecido.erros.toStdString();
+    env.insert(QStringLiteral("TAVRO_CAPTURA_ROTEIRO"), QStringLiteral("clique NaoExiste"));
+    const Resultado semBotao = Executa(QStringLiteral(TAVRO_BIN), {}, env);
+    EXPECT_EQ(semBotao.codigo, 1);
+    EXPECT_TRUE(semBotao.erros.contains(QStringLiteral("NaoExiste")))
+        << semBotao.erros.toStdString();
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,48 @@ TEST(JanelaAviso, ContagemDeCincoSegundosSegurandoOK) {
     QTest::keyClick(&aviso, Qt::Key_Escape);
     EXPECT_FALSE(aviso.isVisible());
     EXPECT_EQ(aviso.result(), QDialog::Accepted);
+}
+
+TEST(JanelaAviso, NenhumFechamentoDuranteAContagemPeloCaminhoDosAvisosDePasta) {
+    // Shown as a folder's notice is: through the window program's interaction, modal over the
+    // main window. Every way a window is closed is tried while OK is held back.
+    QWidget principal;
+    principal.show();
+    InteracaoGui interacao(&principal);
+    QStringList abertoApos;
+    bool terminou = false;
+    QTimer::singleShot(0, [&] {
+        auto* aviso = qobject_cast<TfrmExibeMensagemUsuario*>(QApplication::activeModalWidget());
+        ASSERT_NE(aviso, nullptr);
+        const std::pair<const char*, std::function<void()>> tentativas[] = {
+            {"botão fechar da barra de título", [&] { aviso->windowHandle()->close(); }},
+            {"close()", [&] { aviso->close(); }},
+            {"Esc", [&] { QTest::keyClick(aviso, Qt::Key_Escape); }},
+            {"reject()", [&] { aviso->reject(); }},
+        };
+        for (const auto& [nome, tentativa] : tentativas) {
+            tentativa();
+            QApplication::processEvents();
+            if (aviso->isVisible()) {
+                abertoApos << QString::fromUtf8(nome);
+            }
+        }
+        for (int s = 0; s < TfrmExibeMensagemUsuario::SegundosContagem; ++s) {
+            aviso->avancaContagem();
+        }
+        // Once OK is free, the title bar's button closes it like OK.
+        aviso->windowHandle()->close();
+        QApplication::processEvents();
+        terminou = !aviso->isVisible();
+        if (!terminou) {
+            aviso->accept();
+        }
+    });
+    EXPECT_TRUE(interacao.exibeAviso(QStringLiteral("Aviso da pasta."), true, true, true));
+    EXPECT_EQ(abertoApos, (QStringList{QStringLiteral("botão fechar da barra de título"),
+                                       QStringLiteral("close()"), QStringLiteral("Esc"),
+                                       QStringLiteral("reject()")}));
+    EXPECT_TRUE(terminou);
 }
 
 TEST(JanelaAviso, SemContagemOKLiberadoEEscolhaDevolvida) {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -188,4 +189,39 @@ TEST_F(TelaProxy, ServidorSemPortaValidaNaoFecha) {
         EXPECT_FALSE(d.isVisible());
     }));
     EXPECT_EQ(chave("ProxyPort"), QStringLiteral("8080"));
+}
+
+TEST_F(TelaProxy, EnterPassaDeCampoEmCampoEApertaOBotaoFocado) {
+    ConfiguracaoProxy configuracao(ini);
+    EXPECT_TRUE(edita(configuracao, nullptr, false, [](TfrmConfiguracaoProxy& d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(d.btnOk->isDefault());
+        d.edtServidorProxy->setFocus();
+        QTest::keyClicks(d.edtServidorProxy, QStringLiteral("proxy.prefeitura"));
+        // Enter in a field moves on; the dialog stays open.
+        QTest::keyClick(d.edtServidorProxy, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), d.edtPorta);
+        QTest::keyClick(d.edtPorta, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.edtPorta, QStringLiteral("3128"));
+        QTest::keyClick(d.edtPorta, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_NE(QApplication::focusWidget(), d.edtPorta);
+        // Enter on a button presses it.
+        d.btnOk->setFocus();
+        QTest::keyClick(d.btnOk, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(chave("ProxyServer"), QStringLiteral("proxy.prefeitura"));
+    EXPECT_EQ(chave("ProxyPort"), QStringLiteral("3128"));
+
+    // On "Cancelar" it cancels.
+    EXPECT_FALSE(edita(configuracao, nullptr, false, [](TfrmConfiguracaoProxy& d) {
+        d.edtServidorProxy->setText(QStringLiteral("outro"));
+        d.btnCancelar->setFocus();
+        QTest::keyClick(d.btnCancelar, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(chave("ProxyServer"), QStringLiteral("proxy.prefeitura"));
 }

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -50,11 +51,11 @@ ConfiguracaoServico ServicoTeste() {
     return s;
 }
 
-CenarioRegras::CenarioRegras(int instituicoes)
+CenarioRegras::CenarioRegras(int instituicoes, int municipio)
     : declaracao_(std::make_unique<Declaracao>(MetadadosEnviados())) {
     Declaracao& d = *declaracao_;
-    EXPECT_TRUE(CarregaMunicipios(d, 52));
-    EXPECT_TRUE(DefineMunicipio(d, 520870));
+    EXPECT_TRUE(CarregaMunicipios(d, municipio / 10000));
+    EXPECT_TRUE(DefineMunicipio(d, municipio));
     d.gerais().usaIndireta = instituicoes > 0;
     ConstroiArvore(d, instituicoes > 0);
     for (int i = 0; i < instituicoes; ++i) {
@@ -95,6 +96,13 @@ void CenarioRegras::referencia(const ReferenciaMunicipio& r) {
                      Valor(r.repasses[i]));
     }
     DefineTabela(geral.cdsRepasseBrix, repasses);
+    DefineTabela(
+        geral.cdsMatricNivel,
+        QStringLiteral("COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\t"
+                       "NUM_MATR_362:bcd:12:0\tNUM_MATR_363:bcd:12:0\t"
+                       "NUM_MATR_364:bcd:12:0\tNUM_MATR_365:bcd:12:0\t"
+                       "NUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:12:0\n%1\t%2\t0\t0\t0\t0\t0\t0\n")
+            .arg(chave, QString::number(r.matriculas361, 'f', 0)));
     d.carregaDadosMunicipio();
 }
 
@@ -109,15 +117,31 @@ TPasta* CenarioRegras::pasta(int codigo, int depoisDe) {
     return nullptr;
 }
 
+TPasta& CenarioRegras::planilha(int codigo, int instituicao) {
+    TPasta* p = pasta(codigo);
+    if (p != nullptr && p->diretaIndireta() == QLatin1String("I")) {
+        p = pasta(codigo, declaracao_->arvore().posicao(&this->instituicao(instituicao)));
+    }
+    if (p == nullptr) {
+        ADD_FAILURE() << "no folder " << codigo;
+        throw std::out_of_range("folder");
+    }
+    return *p;
+}
+
 void CenarioRegras::digita(int codigoPasta, const char* conta, const char* classe,
                            const QString& texto, int depoisDe) {
     TPasta* p = pasta(codigoPasta, depoisDe);
     ASSERT_NE(p, nullptr) << codigoPasta;
-    const int r = p->itens().localizaPorCodigo(QString::fromLatin1(conta));
-    const int c = p->colunas().localizaPorClasse(QString::fromLatin1(classe));
+    digita(*p, conta, classe, texto);
+}
+
+void CenarioRegras::digita(TPasta& p, const char* conta, const char* classe, const QString& texto) {
+    const int r = p.itens().localizaPorCodigo(QString::fromLatin1(conta));
+    const int c = p.colunas().localizaPorClasse(QString::fromLatin1(classe));
     ASSERT_GE(r, 0) << conta;
     ASSERT_GE(c, 0) << classe;
-    p->defineCelula(c, r, texto, true);
+    p.defineCelula(c, r, texto, true);
 }
 
 void CenarioRegras::limpa() {

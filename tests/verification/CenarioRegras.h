@@ -1,13 +1,23 @@
 #pragma once
-// A declaration of Goiânia (52, 520870) on the shipped 2006 metadata, for the tests of the
-// rules: the real folders, accounts, columns and accumulators; the municipality's reference
-// data chosen by the test; and one rule group run as "Verificar Dados" runs it (consolidation,
-// totals confirmation answered Yes), the other groups switched off.
+// A declaration of Goiânia (52, 520870), or of another municipality, on the shipped 2006
+// metadata, for the tests of the rules: the real folders, accounts, columns, accumulators and
+// supplementary tables; the municipality's reference data chosen by the test; and one rule group
+// run as "Verificar Dados" runs it (consolidation, totals confirmation answered Yes), the other
+// groups switched off.
 //
 // Tree with institutions: the direct administration's folders (revenue: COD_PAST 1; first
 // education-expense leaf: 5), "Administração Indireta", then per institution its node and the
 // folders 101 to 147 (revenue 101; expense leaves from 104 on; last: 147, supplementary
 // information), the demonstrative, the limits page and the consolidated folders 301, 302.
+//
+// Expense folders the tests of groups 3 to 8 use: 4 "361 - Ensino Fundamental" (group of 5-9):
+// 5 Ensino Fundamental Regular, 8 "306 - Alimentação e Nutrição", 9 Informações Complementares;
+// 10 "362 - Ensino Médio" (group of 11 Ensino Médio Regular); 15 "365 - Educação Infantil" (group
+// of 16 Creche, 17 Pré-Escola); 36 "361 - Ensino Fundamental" of FUNDEF (group of 37 Ensino
+// Fundamental Regular); 42 "98 - Vinculadas à Contribuição Social do Salário-Educação"; 45, the
+// group of 217 Transporte Escolar and 218 Dinheiro Direto na Escola, which borrow its code. An
+// institution's copies: 104 Ensino Fundamental Regular, 107 "306 - Alimentação e Nutrição", 136
+// FUNDEF Ensino Fundamental Regular, 141 "98 - ...".
 
 #include "declaration/Declaracao.h"
 #include "verification/Verificacao.h"
@@ -32,6 +42,8 @@ struct ReferenciaMunicipio {
     double icms = 0;
     double cide = 0;
     std::array<double, 7> repasses{};
+    // Matricula_Nivel: the Ensino Fundamental's enrolments (the other stages have none).
+    double matriculas361 = 1000;
 };
 
 // The deployment values the rules quote, distinct from the built-in ones.
@@ -39,7 +51,9 @@ ConfiguracaoServico ServicoTeste();
 
 class CenarioRegras {
 public:
-    explicit CenarioRegras(int instituicoes = 0);
+    // `instituicoes` institutions named "Fundação 1", "Fundação 2"...; the municipality's state
+    // is the first two digits of its code.
+    explicit CenarioRegras(int instituicoes = 0, int municipio = 520870);
     ~CenarioRegras();
 
     Declaracao& d() { return *declaracao_; }
@@ -48,9 +62,14 @@ public:
     void referencia(const ReferenciaMunicipio& r);
     // The first folder with that COD_PAST at or after position `depoisDe`, loaded.
     TPasta* pasta(int codigo, int depoisDe = 0);
+    // The folder with COD_PAST `codigo`: the direct administration's, or, for a folder copied
+    // under every institution, the copy in the branch of institution `instituicao` (0 the
+    // first); loaded. Fails the test when there is none.
+    TPasta& planilha(int codigo, int instituicao = 0);
     // Types `texto` into the row of `conta`, column of class `classe`, as the user would.
     void digita(int codigoPasta, const char* conta, const char* classe, const QString& texto,
                 int depoisDe = 0);
+    void digita(TPasta& pasta, const char* conta, const char* classe, const QString& texto);
     // Empties every folder.
     void limpa();
     // The institution at position `i` of the list.

@@ -157,3 +157,25 @@ TEST(VerificaParaTransmissao, ArquivoQueNaoPodeSerGravadoEhInformadoENaoSegue) {
         EXPECT_EQ(PastaTeste::Le(arquivo), caso.conteudo) << caso.nome;
     }
 }
+
+TEST(VerificaParaTransmissao, EmailDoReciboDiretamenteEmConfiguracao) {
+    CenarioVerificacao c;
+    const QString arquivo = c.salva();
+    const QByteArray original = PastaTeste::Le(arquivo);
+    // A saved file has its receipt e-mail inside "SistemaOperacional" only.
+    ASSERT_EQ(original.count("<Email_Recibo"), 1);
+    ASSERT_FALSE(original.contains("<Email_Recibo/></Configuracao>"));
+
+    GravaEmailReciboArquivo(arquivo, QStringLiteral("recibo@prefeitura.gov.br"));
+    EXPECT_TRUE(PastaTeste::Le(arquivo).contains(
+        "<Email_Recibo>recibo@prefeitura.gov.br</Email_Recibo></Configuracao>"));
+    GravaResultadoVerificacao(arquivo, 0, 0, {});
+    // Written again in place, after the verification result that came later.
+    GravaEmailReciboArquivo(arquivo, QString());
+    QByteArray depois = PastaTeste::Le(arquivo);
+    EXPECT_EQ(depois.count("<Email_Recibo"), 2);
+    const QByteArray acrescentado = "<Email_Recibo/>" + Resultado(0, 0, {}) + "</Configuracao>";
+    ASSERT_TRUE(depois.contains(acrescentado)) << depois.left(900).data();
+    depois.replace(acrescentado, "</Configuracao>");
+    EXPECT_EQ(depois, original);
+}

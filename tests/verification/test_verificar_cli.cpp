@@ -38,6 +38,7 @@ TEST(VerificarCli, LinhasNaOrdemDaExecucao) {
     CenarioVerificacao c;
     c.d().defineCriticasInibidas({QStringLiteral("210")});
     Verificacao v(c.d());
+    teste::SemRegras(v);
     v.defineOperacao(0, [](ContextoCriticas& ctx) {
         ctx.NovaCritica(110, QStringLiteral("Passa"));
         ctx.NovaCritica(115, QStringLiteral("Duas linhas"))

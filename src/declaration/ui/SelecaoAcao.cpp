@@ -103,10 +103,25 @@ void TfrmSelecaoAcao::clicaCabecalho(int coluna) {
     }
     ordem_ = OrdemAposClique(ordem_, coluna - 1);
     GravaOrdemLista(arquivoIni_, ordem_);
+    // OK must open what the user chose: the chosen file stays chosen in its new row.
+    const QString escolhido = arquivoEscolhido();
     preenche();
-    if (lista_->topLevelItemCount() > 0) {
+    for (int i = 0; i < lista_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lista_->topLevelItem(i);
+        if (!escolhido.isEmpty() && caminhoDe(item) == escolhido) {
+            lista_->setCurrentItem(item);
+            lista_->scrollToItem(item);
+            return;
+        }
+    }
+    if (abrir_->isChecked() && lista_->topLevelItemCount() > 0) {
         lista_->setCurrentItem(lista_->topLevelItem(0));
     }
+}
+
+QString TfrmSelecaoAcao::caminhoDe(const QTreeWidgetItem* item) const {
+    return item ? entradas_[static_cast<size_t>(item->data(0, Qt::UserRole).toInt())].caminho
+                : QString();
 }
 
 TfrmSelecaoAcao::Acao TfrmSelecaoAcao::executa() {
@@ -117,9 +132,7 @@ TfrmSelecaoAcao::Acao TfrmSelecaoAcao::executa() {
 }
 
 QString TfrmSelecaoAcao::arquivoEscolhido() const {
-    const QTreeWidgetItem* item = lista_->currentItem();
-    return item ? entradas_[static_cast<size_t>(item->data(0, Qt::UserRole).toInt())].caminho
-                : QString();
+    return caminhoDe(lista_->currentItem());
 }
 
 int TfrmSelecaoAcao::linhas() const {

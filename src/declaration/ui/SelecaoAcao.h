@@ -9,6 +9,7 @@
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tavro {
 
@@ -35,6 +36,7 @@ public:
 private:
     void preenche();
     void atualizaOk();
+    QString caminhoDe(const QTreeWidgetItem* item) const;
 
     Modo modo_;
     QString arquivoIni_;

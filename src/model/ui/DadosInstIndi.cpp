@@ -4,12 +4,12 @@
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 #include "controls/Controles.h"
+#include "controls/EnterComoTab.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -69,8 +69,7 @@ TfrmDadosInstIndi::TfrmDadosInstIndi(QWidget* parent) : QDialog(parent) {
     edtEmail->setMaxLength(50);
     btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnConfirmar->setAutoDefault(false);
-    btnCancelar->setAutoDefault(false);
+    btnConfirmar->setDefault(true);
 
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Nome:"), edtNome);
@@ -91,6 +90,8 @@ TfrmDadosInstIndi::TfrmDadosInstIndi(QWidget* parent) : QDialog(parent) {
         e->installEventFilter(this);
         AjustaCorCampo(e);
     }
+    // Enter in a field moves on; on a button it presses that button.
+    (new EnterComoTab(this))->instalaEmDialogo(this);
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmDadosInstIndi::confirma);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -150,13 +151,7 @@ bool TfrmDadosInstIndi::verificaCnpj() {
 }
 
 bool TfrmDadosInstIndi::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    } else if (objeto == mskCNPJ && evento->type() == QEvent::FocusOut && !verificando_) {
+    if (objeto == mskCNPJ && evento->type() == QEvent::FocusOut && !verificando_) {
         // Only a move to another field of this dialog checks: not a box or window taking the
         // focus away for a while.
         const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();

@@ -6,7 +6,8 @@
 // stays open): the name is filled, the CNPJ is filled, the CNPJ is valid. Leaving the CNPJ field
 // with an invalid number shows "CNPJ inválido." and brings the focus back (not when the focus
 // goes to one of the two buttons: "Confirmar" checks it itself, "Cancelar" drops it). Enter
-// moves to the next field. Masked fields keep their digits only.
+// moves to the next field, from the last one to "Confirmar", the default button; Enter on a
+// button presses it. Masked fields keep their digits only.
 
 #include "model/OperacoesInstituicao.h"
 

@@ -39,11 +39,16 @@ void ModeloArvore::evento(const EventoArvore& e) {
             break;
         case EventoArvore::ValoresAlterados: {
             auto it = porId_.constFind(e.nodo->id());
-            if (it != porId_.constEnd()) {
-                Entrada& entrada = entradas_[static_cast<size_t>(*it)];
-                entrada.negrito = e.nodo->temValores();
-                const QModelIndex i = createIndex(entrada.linha, 0, static_cast<quintptr>(*it));
-                Q_EMIT dataChanged(i, i, {Qt::FontRole});
+            if (it == porId_.constEnd()) {
+                break;
+            }
+            entradas_[static_cast<size_t>(*it)].comValores = e.nodo->temValores();
+            // The node, then its groups upwards, as long as the flag changes.
+            for (int i = *it; i >= 0 && recalculaNegrito(i);
+                 i = entradas_[static_cast<size_t>(i)].pai) {
+                const QModelIndex indice = createIndex(entradas_[static_cast<size_t>(i)].linha, 0,
+                                                       static_cast<quintptr>(i));
+                Q_EMIT dataChanged(indice, indice, {Qt::FontRole});
             }
             break;
         }
@@ -87,7 +92,7 @@ void ModeloArvore::reconstroi() {
         }
         Entrada e;
         e.rotulo = nodo.rotulo();
-        e.negrito = nodo.temValores();
+        e.comValores = nodo.temValores();
         e.posicao = p;
         e.id = nodo.id();
         e.pai = pilha.empty() ? -1 : pilha.back().first;
@@ -100,6 +105,23 @@ void ModeloArvore::reconstroi() {
         porId_.insert(nodo.id(), indice);
         pilha.emplace_back(indice, nodo.nivel());
     }
+    // Children come after their parent: backwards, every group sees its children done.
+    for (int i = static_cast<int>(entradas_.size()) - 1; i >= 0; --i) {
+        recalculaNegrito(i);
+    }
+}
+
+bool ModeloArvore::recalculaNegrito(int indice) {
+    Entrada& e = entradas_[static_cast<size_t>(indice)];
+    bool negrito = e.comValores;
+    if (e.pai >= 0) {
+        for (int filho : e.filhos) {
+            negrito = negrito || entradas_[static_cast<size_t>(filho)].negrito;
+        }
+    }
+    const bool mudou = negrito != e.negrito;
+    e.negrito = negrito;
+    return mudou;
 }
 
 QModelIndex ModeloArvore::index(int linha, int coluna, const QModelIndex& pai) const {
@@ -143,7 +165,7 @@ QVariant ModeloArvore::data(const QModelIndex& indice, int papel) const {
         return {};
     }
     const Entrada& e = entradas_[static_cast<size_t>(indice.internalId())];
-    if (papel == Qt::DisplayRole) {
+    if (papel == Qt::DisplayRole || papel == Qt::ToolTipRole) {
         return e.rotulo;
     }
     if (papel == Qt::FontRole && e.negrito) {

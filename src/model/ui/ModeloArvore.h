@@ -6,7 +6,9 @@
 // view keeps showing the last copy and never reads nodes that may already be gone. Folders of
 // kind "C" are left out unless the tree shows consolidated folders; since they are the last
 // nodes, an entry's list position is the node's position in the tree. A folder holding values
-// is drawn in bold.
+// is drawn in bold, and so is every node that groups others (a folder with sub-folders, an
+// administration, an institution) while anything below it holds values; the root "Dados Gerais",
+// above everything, is not. The tooltip of an entry is its whole caption (the tree is narrow).
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -45,7 +47,8 @@ Q_SIGNALS:
 private:
     struct Entrada {
         QString rotulo;
-        bool negrito = false;
+        bool comValores = false;  // the node itself
+        bool negrito = false;     // the node or, below the root, anything under it
         int posicao = -1;
         quint64 id = 0;
         int pai = -1;   // entry index, -1 for a root
@@ -55,6 +58,8 @@ private:
 
     void evento(const EventoArvore& evento);
     void reconstroi();
+    // Recomputes the bold flag of `entrada` from itself and its children; true when it changed.
+    bool recalculaNegrito(int entrada);
 
     TArvore* arvore_;
     int observador_;

@@ -31,6 +31,9 @@ TfrmDemonstrativoFuncao::TfrmDemonstrativoFuncao(TDemonstrativoFuncao& demonstra
     g->SetRowCount(D::Linhas);
     g->SetFixedRows(1);
     g->SetFixedCols(0);
+    // The subfunction's name stays in view while the amounts scroll (it is typed into in the
+    // free rows, so it cannot be a fixed heading column).
+    g->SetFrozenCols(1);
     g->SetColWidths(0, 420);
     for (int c = 1; c < D::Colunas; ++c) {
         g->SetColWidths(c, 160);

@@ -5,7 +5,8 @@
 // Only the free rows (23-39) take input: the subfunction's name in column 0 and the amounts in
 // columns 1-3. Each typed edit goes to the demonstrative (totals, the declaration's changed
 // flag) and is announced with `alterado`. The grid follows the demonstrative by itself.
-// The heading row is bold; the focused cell is drawn white on blue.
+// The heading row is bold; the focused cell is drawn white on blue. The subfunction column
+// stays in view while the amount columns scroll.
 //
 // mostra(arvore) is what the main window calls when the demonstrative node is selected:
 // recompute from the folders, then the advisory notice while the filling hints are on.

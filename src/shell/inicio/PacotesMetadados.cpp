@@ -13,6 +13,23 @@
 
 namespace tavro {
 
+namespace {
+
+// Each notice alone in its package, under its own name.
+QStringList EmpacotaAvisos(const QDir& fonte, const QString& destino) {
+    QStringList escritos;
+    for (const QString& aviso :
+         fonte.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        const QString pacote =
+            QDir(destino).filePath(QFileInfo(aviso).completeBaseName() + QStringLiteral(".crtf"));
+        EmpacotaArquivos(pacote, {fonte.filePath(aviso)});
+        escritos << pacote;
+    }
+    return escritos;
+}
+
+}  // namespace
+
 QStringList EmpacotaMetadados(const QString& fonte, const QString& destino) {
     const QDir raiz(fonte);
     if (!raiz.exists()) {
@@ -28,6 +45,10 @@ QStringList EmpacotaMetadados(const QString& fonte, const QString& destino) {
     QStringList escritos;
     for (const QString& pacote : raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir dir(raiz.filePath(pacote));
+        if (pacote == PastaFonteAvisos) {
+            escritos << EmpacotaAvisos(dir, destino);
+            continue;
+        }
         QStringList xmls;
         for (const QString& tsv :
              dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
@@ -55,7 +76,8 @@ QStringList EmpacotaMetadados(const QString& fonte, const QString& destino) {
             QFile::remove(x);
         }
     }
-    for (const QString& antigo : QDir(destino).entryList({QStringLiteral("*.cml")}, QDir::Files)) {
+    for (const QString& antigo : QDir(destino).entryList(
+             {QStringLiteral("*.cml"), QStringLiteral("*.crtf")}, QDir::Files)) {
         const QString caminho = QDir(destino).filePath(antigo);
         // The inhibited critiques are imported by the user, never packed from the source.
         if (!escritos.contains(caminho) &&

@@ -4,6 +4,8 @@
 //
 // Source: <fonte>/<Package>/<Table>.tsv (the readable form of model/TabelaTexto.h).
 // Result: <destino>/<Package>.cml, the encrypted zip of <Table>.xml data packets in ISO-8859-1.
+// The transmission wizard's notices, <fonte>/Avisos/<Notice>.html (rich text), become
+// <destino>/<Notice>.crtf, each the encrypted zip of its one document.
 // Packages in <destino> that the source no longer has are removed, so a stale package never
 // shadows a table; the user's inhibited-critiques package is not one of them and stays.
 
@@ -11,6 +13,9 @@
 #include <QStringList>
 
 namespace tavro {
+
+// The source folder of the notices.
+inline const QString PastaFonteAvisos = QStringLiteral("Avisos");
 
 // Returns the packages written. Raises Excecao (or the zip and encryption exceptions) on failure;
 // a package is written whole or not at all.

@@ -96,6 +96,13 @@ void TfrmExibeMensagemUsuario::avancaContagem() {
     }
 }
 
+void TfrmExibeMensagemUsuario::reject() {
+    // Every way of dismissing a dialog without OK ends here; none may cut the countdown short.
+    if (ok_->isEnabled()) {
+        QDialog::reject();
+    }
+}
+
 void TfrmExibeMensagemUsuario::closeEvent(QCloseEvent* evento) {
     if (!ok_->isEnabled()) {
         evento->ignore();

@@ -1,6 +1,7 @@
 #pragma once
 // The notice window: a read-only text, a five-second countdown before OK may be pressed, and the
-// check box "Sempre exibir este aviso". It cannot be closed while OK is held back.
+// check box "Sempre exibir este aviso". It cannot be closed while OK is held back, whatever the
+// way: the title bar's button, Alt+F4, Esc, or the dialog's own reject().
 
 #include <QDialog>
 
@@ -26,6 +27,8 @@ public:
     bool contagemVisivel() const;
     // One tick of the countdown (the one-second timer calls it; tests drive it directly).
     void avancaContagem();
+    // Refused during the countdown.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -144,12 +144,19 @@ void InteracaoGui::mostraStatus(const QString& texto) {
 }
 
 void InteracaoGui::fechaStatus() {
+    // The status window took the activation from the main window; it goes back there, so the
+    // focus the operation gives a field at its end reaches it.
+    const bool ativa = status_ && QApplication::activeWindow() == status_.get();
     if (status_) {
         status_->close();
         status_.reset();
     }
     if (janela_ != nullptr) {
         janela_->setEnabled(true);
+        if (ativa) {
+            janela_->activateWindow();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "base/InteracaoUsuario.h"
 #include "controls/Controles.h"
+#include "controls/EnterComoTab.h"
 #include "controls/NumberEdit.h"
 #include "shell/principal/Ajuda.h"
 #include "shell/principal/Responsaveis.h"
 #include "shell/principal/TextosPrincipal.h"
-#include "shell/ui/EnterComoTab.h"
 #include "shell/ui/LayoutPaginas.h"
 #include "shell/ui/PainelResponsavel.h"
 #include "shell/ui/RotuloEndereco.h"

@@ -6,6 +6,7 @@
 #include "calc/Indicadores.h"
 #include "calc/ValoresCalculados.h"
 #include "controls/Controles.h"
+#include "controls/EnterComoTab.h"
 #include "controls/NumberEdit.h"
 #include "controls/VariantGrid.h"
 #include "declaration/FonteCalculoDeclaracao.h"
@@ -20,8 +21,8 @@
 #include "model/ui/PastaPlanilha.h"
 #include "model/ui/TelaItensArvore.h"
 #include "shell/principal/DadosTeste.h"
+#include "shell/principal/GeometriaJanela.h"
 #include "shell/ui/AberturaExterna.h"
-#include "shell/ui/EnterComoTab.h"
 #include "shell/ui/MenuRelatorios.h"
 #include "shell/ui/MenusPrincipal.h"
 #include "shell/ui/PaginaAdministracaoDireta.h"
@@ -35,7 +36,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -91,6 +94,7 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     ganchos_.mostraIndicadores = [this] { mostraIndicadoresDepuracao(); };
     ganchos_.abreDocumento = AbreComProgramaPadrao;
     ganchos_.iniciaPrograma = IniciaProgramaDestacado;
+    servico_ = Servico();
 
     acoes_ = CriaAcoes(this);
     MontaMenus(*this, acoes_);
@@ -116,7 +120,7 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     DefineDicasPreenchimento(declaracao().arvore(), dicasLigadas_);
     declaracao().demonstrativo().defineDicasLigadas(dicasLigadas_);
     carregaDaDeclaracao();
-    resize(1024, 720);
+    aplicaGeometriaInicial();
 }
 
 TfrmTavro::~TfrmTavro() {
@@ -195,14 +199,15 @@ void TfrmTavro::montaAreaCentral() {
     paginas_->addWidget(rolagemLimites_);
     caixa->addWidget(paginas_, 1);
 
-    auto* divisor = new QSplitter(Qt::Horizontal, this);
-    divisor->addWidget(arvore_);
-    divisor->addWidget(direita);
-    divisor->setStretchFactor(0, 0);
-    divisor->setStretchFactor(1, 1);
-    divisor->setCollapsible(1, false);
-    divisor->setSizes({265, 760});
-    setCentralWidget(divisor);
+    divisor_ = new QSplitter(Qt::Horizontal, this);
+    divisor_->setObjectName(QStringLiteral("divisor"));
+    divisor_->addWidget(arvore_);
+    divisor_->addWidget(direita);
+    divisor_->setStretchFactor(0, 0);
+    divisor_->setStretchFactor(1, 1);
+    divisor_->setCollapsible(1, false);
+    divisor_->setSizes({LarguraArvorePadrao, 760});
+    setCentralWidget(divisor_);
 
     montaPaginasDeclaracao();
 
@@ -214,6 +219,25 @@ void TfrmTavro::montaAreaCentral() {
         mostraNodo(nullptr);
         Q_EMIT nodoSelecionado(nullptr);
     });
+}
+
+void TfrmTavro::aplicaGeometriaInicial() {
+    const QScreen* tela = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = tela != nullptr ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
+    const GeometriaJanela g = GeometriaInicial(LeGeometriaJanela(ambiente_.arquivoIni), area);
+    setGeometry(g.retangulo);
+    divisor_->setSizes({g.larguraArvore, std::max(1, g.retangulo.width() - g.larguraArvore)});
+    if (g.maximizada) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TfrmTavro::guardaGeometria() {
+    GeometriaJanela g;
+    g.retangulo = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    g.maximizada = isMaximized();
+    g.larguraArvore = divisor_->sizes().value(0, LarguraArvorePadrao);
+    GravaGeometriaJanela(ambiente_.arquivoIni, g);
 }
 
 void TfrmTavro::montaPaginasDeclaracao() {
@@ -314,6 +338,7 @@ void TfrmTavro::conectaAcoes() {
     connect(a.actVerificarDados, &QAction::triggered, this,
             qOverload<>(&TfrmTavro::VerificarDados));
     connect(a.actImpCriticasInib, &QAction::triggered, this, &TfrmTavro::ImportarCriticasInibidas);
+    connect(a.actTransmitirDados, &QAction::triggered, this, &TfrmTavro::TransmitirDados);
     connect(a.actSobre, &QAction::triggered, this, &TfrmTavro::mostraSobre);
     connect(a.actSair, &QAction::triggered, this, &QWidget::close);
     connect(a.actAtualizaTavro, &QAction::triggered, this, [this] {
@@ -574,6 +599,7 @@ void TfrmTavro::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    guardaGeometria();
     GravaLog(LinhaFimExecucao);
     evento->accept();
 }

@@ -12,11 +12,12 @@
 //
 // The declaration flows of the window (opening screen, new declaration with the state and
 // municipality choosers, open, save) are in PrincipalDeclaracao.cpp and installed as the
-// default hooks; tests and later features may replace any hook. Work of other features
-// (spreadsheet frame, calculated values) connects to the actions (acoes()), to the signals
-// below, and fills the remaining hooks.
+// default hooks, the transmission in PrincipalTransmissao.cpp; tests and later features may
+// replace any hook. Work of other features (spreadsheet frame, calculated values) connects to
+// the actions (acoes()), to the signals below, and fills the remaining hooks.
 
 #include "base/Ambiente.h"
+#include "base/Servico.h"
 #include "declaration/Declaracao.h"
 #include "declaration/SessaoDeclaracao.h"
 #include "declaration/ui/SelecaoAcao.h"
@@ -34,6 +35,7 @@
 
 class QLabel;
 class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 
 namespace tavro {
@@ -80,6 +82,8 @@ public:
         // The desktop: opening the manual and starting the updater (replaced in tests).
         AbreDocumento abreDocumento;
         IniciaPrograma iniciaPrograma;
+        // Before each verification run of a transmission (tests replace rule groups here).
+        std::function<void(Verificacao&)> preparaVerificacao;
     };
 
     TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget* parent = nullptr);
@@ -123,10 +127,6 @@ public:
     // run says nothing; a failure is reported and leaves the window usable.
     void VerificarDados();
     void VerificarDados(Verificacao& verificacao);
-    // The verification before a transmission (verification/VerificacaoTransmissao.h), with the
-    // critiques window for its findings: true when the transmission may go on.
-    bool VerificaParaTransmissao();
-    bool VerificaParaTransmissao(Verificacao& verificacao);
     // The critiques window for a run's findings (nothing when no tab would be shown); a click on
     // a finding's title closes it and goes to the finding's data.
     void MostraCriticas(const Verificacao& verificacao);
@@ -139,6 +139,13 @@ public:
     // "Importar arquivo de críticas inibidas".
     void ImportarCriticasInibidas();
 
+    // "Transmitir dados - TAVRO-Net": the transmission flow (shell/principal/TransmissaoDados.h)
+    // with the critiques window for the findings of a verification that stops it and the wizard
+    // as its face; failures are logged and shown in an error box.
+    void TransmitirDados();
+    // The service's deployment values the transmission uses (tavro.ini unless set).
+    void defineServico(const ConfiguracaoServico& servico) { servico_ = servico; }
+    const ConfiguracaoServico& servico() const { return servico_; }
     // The state chooser's choice (COD_UF, 0 for none): loads its municipalities.
     void EscolheUF(int codigoUF);
     // The municipality chooser's choice (COD_MUNI): the questions, then the tree.
@@ -185,6 +192,8 @@ public:
     TfrmTelaItensArvore* frmItensArvore() const { return itensArvore_; }
     QWidget* semPlanilha() const { return semPlanilha_; }
     EnterComoTab& teclado() const { return *teclado_; }
+    // The tree on the left, the header strip and pages on the right.
+    QSplitter* divisor() const { return divisor_; }
     MenuRelatorios& menuRelatorios() const { return *menuRelatorios_; }
 
 Q_SIGNALS:
@@ -200,6 +209,9 @@ protected:
 
 private:
     void montaAreaCentral();
+    // Size, position and tree width: remembered in the settings file, or fitted to the screen.
+    void aplicaGeometriaInicial();
+    void guardaGeometria();
     // (Re)builds every page bound to the current declaration.
     void montaPaginasDeclaracao();
     void defineTextos();
@@ -243,8 +255,10 @@ private:
     QString tituloAplicacao_;
     bool dicasLigadas_ = true;
     FonteDadosInstituicao* fonteInstituicoes_ = nullptr;
+    ConfiguracaoServico servico_;
 
     QLabel* rotuloPeriodo_ = nullptr;
+    QSplitter* divisor_ = nullptr;
     ModeloArvore* modelo_ = nullptr;
     VisaoArvore* arvore_ = nullptr;
     QLabel* cabecalho_ = nullptr;

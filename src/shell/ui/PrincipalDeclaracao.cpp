@@ -5,7 +5,6 @@
 
 #include "shell/ui/Principal.h"
 
-#include "base/Plataforma.h"
 #include "controls/Controles.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/Municipios.h"
@@ -43,7 +42,7 @@ void Habilita(QComboBox* seletor, bool habilitado) {
 }  // namespace
 
 TfrmTavro::EscolhaArquivo TfrmTavro::escolheArquivoPadrao(TfrmSelecaoAcao::Modo modo) {
-    TfrmSelecaoAcao lista(modo, ambiente_.pastaArquivos, ArquivoIni(), this);
+    TfrmSelecaoAcao lista(modo, ambiente_.pastaArquivos, ambiente_.arquivoIni, this);
     EscolhaArquivo escolha;
     escolha.acao = lista.executa();
     if (escolha.acao == TfrmSelecaoAcao::Acao::Abrir) {

@@ -1,6 +1,7 @@
-// The main window's verification: "Verificar Dados", the check before a transmission, the
-// critiques window with the way from a finding to its data, and the inhibited critiques (loaded
-// with the municipality, imported by the user). The run itself is verification/Verificacao.h.
+// The main window's verification: "Verificar Dados", the critiques window (also for the check
+// before a transmission, PrincipalTransmissao.cpp) with the way from a finding to its data, and the
+// inhibited critiques (loaded with the municipality, imported by the user). The run itself is
+// verification/Verificacao.h.
 
 #include "shell/ui/Principal.h"
 
@@ -24,7 +25,6 @@
 #include "shell/ui/VisaoArvore.h"
 #include "verification/CriticasInibidas.h"
 #include "verification/Verificacao.h"
-#include "verification/VerificacaoTransmissao.h"
 #include "verification/ui/JanelaCriticas.h"
 
 #include <QApplication>
@@ -82,20 +82,6 @@ void TfrmTavro::VerificarDados(Verificacao& verificacao) {
         Interacao().erro(MensagemDe(e));
     }
     AtualizaEstadoAcoes();
-}
-
-bool TfrmTavro::VerificaParaTransmissao() {
-    Verificacao verificacao(declaracao());
-    return VerificaParaTransmissao(verificacao);
-}
-
-bool TfrmTavro::VerificaParaTransmissao(Verificacao& verificacao) {
-    confirmaEdicaoPendente();
-    const bool segue =
-        tavro::VerificaParaTransmissao(verificacao, [this](Verificacao& v) { MostraCriticas(v); });
-    pastaPlanilha_->atualizaValores();
-    AtualizaEstadoAcoes();
-    return segue;
 }
 
 void TfrmTavro::MostraCriticas(const Verificacao& verificacao) {

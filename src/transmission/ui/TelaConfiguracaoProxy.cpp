@@ -3,6 +3,7 @@
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 #include "controls/Controles.h"
+#include "controls/EnterComoTab.h"
 #include "controls/NumberEdit.h"
 
 #include <QCheckBox>
@@ -98,6 +99,8 @@ TfrmConfiguracaoProxy::TfrmConfiguracaoProxy(ConfiguracaoProxy& configuracao, QW
             &TfrmConfiguracaoProxy::aplicaRegraSistema);
     connect(chbAutenticacao, &QCheckBox::clicked, this,
             &TfrmConfiguracaoProxy::aplicaRegraAutenticacao);
+    // Enter in a field moves on; on a button it presses that button.
+    (new EnterComoTab(this))->instalaEmDialogo(this);
     connect(btnOk, &QPushButton::clicked, this, &TfrmConfiguracaoProxy::confirma);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     preenche(ParametrosProxy(), false);

@@ -7,7 +7,8 @@
 // elsewhere) disables the server and port and shows the system's values (empty and 0 when it
 // has none); clearing it enables them and puts the focus on the server. The user and password
 // are enabled exactly while "Autenticação" is checked. A server named by hand needs a port
-// from 1 to 65535.
+// from 1 to 65535. Enter in a field moves to the next one; on a button it presses it ("Ok" is
+// the default).
 //
 // 400 pixels wide; 320 high with the warning band "Por favor, verifique as configurações de
 // Proxy." (shown just before a transmission), 275 without it.

@@ -1,19 +1,33 @@
-#include "shell/ui/EnterComoTab.h"
+#include "controls/EnterComoTab.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tavro {
 
 void EnterComoTab::instala(QWidget* raiz) {
+    instalaEm(raiz, false);
+}
+
+void EnterComoTab::instalaEmDialogo(QDialog* dialogo) {
+    instalaEm(dialogo, true);
+}
+
+void EnterComoTab::instalaEm(QWidget* raiz, bool botoesPressionam) {
     for (QWidget* w : raiz->findChildren<QWidget*>()) {
         // A combo box's own line edit reports to the combo box.
         if (qobject_cast<QComboBox*>(w->parentWidget()) != nullptr) {
+            continue;
+        }
+        if (auto* botao = qobject_cast<QPushButton*>(w); botao != nullptr && botoesPressionam) {
+            botao->setAutoDefault(true);
             continue;
         }
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
