@@ -7,7 +7,7 @@
 
 namespace tavro {
 
-ExemploGrande::ExemploGrande() {
+ExemploGrande::ExemploGrande(int instituicoes) {
     ambiente.pastaMetadados = QStringLiteral(TAVRO_PASTA_METADADOS "/");
     ambiente.pastaTrabalho = tmp.path() + QStringLiteral("/w/");
     ambiente.pastaArquivos = tmp.path() + QStringLiteral("/");
@@ -16,7 +16,7 @@ ExemploGrande::ExemploGrande() {
     declaracao = std::make_unique<Declaracao>(metadados);
     ParametrosExemplo p;
     p.codigoMunicipio = 520870;
-    p.instituicoes = 20;
+    p.instituicoes = instituicoes;
     p.preencher = true;
     CriaExemplo(*declaracao, p);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The large declaration of the benchmarks that work on a whole declaration: the packed metadata
 // of the build loaded into a private work folder, and the declaration of
-// "tavro-cli exemplo --municipio 520870 --instituicoes 20 --preencher".
+// "tavro-cli exemplo --municipio 520870 --instituicoes N --preencher" (N = 20 unless told).
 
 #include "base/Ambiente.h"
 #include "declaration/Declaracao.h"
@@ -14,7 +14,7 @@
 namespace tavro {
 
 struct ExemploGrande {
-    ExemploGrande();
+    explicit ExemploGrande(int instituicoes = 20);
 
     QTemporaryDir tmp;  // the work folder and the declaration folder live inside it
     Ambiente ambiente;

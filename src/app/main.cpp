@@ -9,6 +9,7 @@
 #include "shell/inicio/CarregaMetadados.h"
 #include "shell/ui/Captura.h"
 #include "shell/ui/InteracaoGui.h"
+#include "shell/ui/PrimeiraPintura.h"
 #include "shell/ui/Principal.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
         janela = std::make_unique<TfrmTavro>(guarda.ambiente, *sessao);
         interacao.defineJanela(janela.get());
         interacao.defineTitulo(janela->tituloAplicacao());
+        PrimeiraPintura::InstalaSePedido(janela.get());
         janela->show();
     } catch (const EParadaInicio& parada) {
         InformaParada(parada);
@@ -84,7 +86,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, j, &QWidget::close);
     } else if (!abre.isEmpty()) {
         QTimer::singleShot(0, j, [j, abre] { j->AbreArquivo(abre); });
-    } else if (!capturando) {
+    } else if (!capturando && !qEnvironmentVariableIsSet("TAVRO_MEDE_PINTURA")) {
         QTimer::singleShot(0, j, &TfrmTavro::TelaInicial);
     }
     if (capturando && !automatico) {

@@ -4,18 +4,16 @@
 #include "base/Numeros.h"
 #include "base/Plataforma.h"
 #include "declaration/EscritaXml.h"
+#include "declaration/GravadorXml.h"
 #include "model/ColunasPasta.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <pugixml.hpp>
-
-#include <sstream>
 
 namespace tavro {
 
@@ -36,25 +34,19 @@ class Escritor {
 public:
     explicit Escritor(const Declaracao& d) : d_(d), arvore_(d.arvore()) {}
 
-    QByteArray documento() {
-        pugi::xml_document doc;
-        auto decl = doc.append_child(pugi::node_declaration);
-        decl.append_attribute("version") = "1.0";
-        decl.append_attribute("encoding") = "UTF-8";
-        pugi::xml_node raiz = doc.append_child("Tavro");
-        escreveConfiguracao(raiz.append_child("Configuracao"));
+    // Describes the whole document to `gravador`, in document order.
+    void escreve(GravadorXml& gravador) {
+        const ElementoXml raiz = gravador.raiz("Tavro");
+        escreveConfiguracao(raiz.filho("Configuracao"));
         if (arvore_.quantidade() > 0) {
             escreveNodo(0, raiz);
         } else {
             escreveDadosGerais(raiz);
         }
-        std::ostringstream saida;
-        doc.save(saida, "", pugi::format_raw, pugi::encoding_utf8);
-        return QByteArray::fromStdString(saida.str());
     }
 
 private:
-    void escreveConfiguracao(pugi::xml_node c) {
+    void escreveConfiguracao(ElementoXml c) {
         const DadosGerais& g = d_.gerais();
         Texto(c, "Cod_Muni", QString::number(g.codigoMunicipio));
         Texto(c, "Nom_Muni", g.nomeMunicipio);
@@ -67,7 +59,7 @@ private:
         Texto(c, "Num_Peri", QString::number(d_.periodo()));
         Texto(c, "VersaoTavro", VersaoPrograma(false));
         const VersaoSistema v;
-        pugi::xml_node so = c.append_child("SistemaOperacional");
+        const ElementoXml so = c.filho("SistemaOperacional");
         Texto(so, "WinVersion", DescricaoSistemaOperacional(v));
         Texto(so, "Win32Platform", QString::number(static_cast<int>(v.plataforma)));
         Texto(so, "Win32MajorVersion", QString::number(v.maior));
@@ -76,7 +68,7 @@ private:
         Texto(so, "Email_Recibo", QString());
     }
 
-    static void EscreveResponsavel(pugi::xml_node r, const Responsavel& p) {
+    static void EscreveResponsavel(ElementoXml r, const Responsavel& p) {
         Texto(r, "Nome", p.nome);
         Texto(r, "CPF", p.cpf);
         Texto(r, "CNPJ", p.cnpj);
@@ -84,23 +76,23 @@ private:
         Texto(r, "Email", p.email);
     }
 
-    pugi::xml_node escreveDadosGerais(pugi::xml_node pai) {
+    ElementoXml escreveDadosGerais(ElementoXml pai) {
         const DadosGerais& g = d_.gerais();
-        pugi::xml_node e = pai.append_child("Dados_Gerais");
+        ElementoXml e = pai.filho("Dados_Gerais");
         Texto(e, "UF", QString::number(g.codigoUF));
         Texto(e, "Municipio", QString::number(g.codigoMunicipio));
-        pugi::xml_node td = e.append_child("Totais_Despesa");
+        ElementoXml td = e.filho("Totais_Despesa");
         Texto(td, "Dotacao_Atualizada", Dinheiro(g.despesa.dotacaoAtualizada));
         Texto(td, "Despesa_Empenhada", Dinheiro(g.despesa.despesaEmpenhada));
         Texto(td, "Despesa_Liquidada", Dinheiro(g.despesa.despesaLiquidada));
         Texto(td, "Despesa_Paga", Dinheiro(g.despesa.despesaPaga));
         Texto(td, "Despesa_Orcada", Dinheiro(g.despesa.despesaOrcada));
-        pugi::xml_node tr = e.append_child("Totais_Receita");
+        ElementoXml tr = e.filho("Totais_Receita");
         Texto(tr, "Previsao_Atualizada", Dinheiro(g.receita.previsaoAtualizada));
         Texto(tr, "Receita_Realizada", Dinheiro(g.receita.receitaRealizada));
         Texto(tr, "Receita_Orcada", Dinheiro(g.receita.receitaOrcada));
-        EscreveResponsavel(e.append_child("Responsavel_Despesa"), g.responsavelDespesa);
-        EscreveResponsavel(e.append_child("Responsavel_Receita"), g.responsavelReceita);
+        EscreveResponsavel(e.filho("Responsavel_Despesa"), g.responsavelDespesa);
+        EscreveResponsavel(e.filho("Responsavel_Receita"), g.responsavelReceita);
         Texto(e, "Numero_Recibo_Ano_Anterior",
               g.numeroReciboAnoAnterior == 0
                   ? QString()
@@ -109,9 +101,9 @@ private:
     }
 
     // Writes node `pos` into `pai` and its descendants into the element it chooses.
-    void escreveNodo(int pos, pugi::xml_node pai) {
+    void escreveNodo(int pos, ElementoXml pai) {
         const TNodo* n = arvore_.nodo(pos);
-        const pugi::xml_node filhos = escreveElemento(*n, pos, pai);
+        const ElementoXml filhos = escreveElemento(*n, pos, pai);
         const int nivel = n->nivel();
         for (int p = pos + 1; p < arvore_.quantidade(); ++p) {
             const int np = arvore_.nodo(p)->nivel();
@@ -124,13 +116,13 @@ private:
         }
     }
 
-    pugi::xml_node escreveElemento(const TNodo& n, int pos, pugi::xml_node pai) {
+    ElementoXml escreveElemento(const TNodo& n, int pos, ElementoXml pai) {
         switch (n.tipo()) {
             case NodoDadosGerais:
                 return escreveDadosGerais(pai);
             case NodoAdministracaoDireta: {
                 const AdministracaoDireta& a = d_.gerais().administracaoDireta;
-                pugi::xml_node e = pai.append_child("Administracao_Direta");
+                ElementoXml e = pai.filho("Administracao_Direta");
                 Texto(e, "Codigo", QStringLiteral("1"));
                 Texto(e, "Nome", a.nome);
                 Texto(e, "CNPJ", a.cnpj);
@@ -140,7 +132,7 @@ private:
                 return e;
             }
             case NodoAdministracaoIndireta:
-                return pai.append_child("Administracao_Indireta");
+                return pai.filho("Administracao_Indireta");
             case NodoInstituicao:
                 return EscreveInstituicao(n, pai);
             case NodoDemonstrativo:
@@ -154,12 +146,12 @@ private:
         }
         if (const TPasta* p = n.comoPasta()) {
             if (TipoDigitado(p->tipoPasta())) {
-                pugi::xml_node e = escreveCabecalhoPasta(*p, pos, pai);
-                escreveValores(*p, e.append_child("Valores_Planilha"));
+                ElementoXml e = escreveCabecalhoPasta(*p, pos, pai);
+                escreveValores(*p, e.filho("Valores_Planilha"));
                 return e;
             }
             if (p->tipoPasta() == QLatin1String("I")) {
-                pugi::xml_node e = escreveCabecalhoPasta(*p, pos, pai);
+                ElementoXml e = escreveCabecalhoPasta(*p, pos, pai);
                 EscreveInformacoesComplementares(*p, e);
                 return e;
             }
@@ -167,8 +159,8 @@ private:
         return pai;
     }
 
-    pugi::xml_node escreveCabecalhoPasta(const TPasta& p, int pos, pugi::xml_node pai) {
-        pugi::xml_node e = pai.append_child("Pasta");
+    ElementoXml escreveCabecalhoPasta(const TPasta& p, int pos, ElementoXml pai) {
+        ElementoXml e = pai.filho("Pasta");
         Texto(e, "Cod_Past", QString::number(p.codigo()));
         Texto(e, "Cod_Exib", p.codigoExibicao());
         Texto(e, "Idn_Dire_Indi", p.diretaIndireta());
@@ -183,29 +175,29 @@ private:
         return e;
     }
 
-    static void escreveValores(const TPasta& p, pugi::xml_node valores) {
+    static void escreveValores(const TPasta& p, ElementoXml valores) {
         if (!p.temValores()) {
             return;
         }
         const TListaItem& itens = p.itens();
         const TListaColuna& colunas = p.colunas();
         for (int r = 0; r < itens.quantidade(); ++r) {
-            pugi::xml_node item = valores.append_child("Item");
+            ElementoXml item = valores.filho("Item");
             Texto(item, "Cod_Item", QString::number(itens.item(r)->codigo()));
             for (int c = 0; c < colunas.quantidade(); ++c) {
                 if (p.celula(c, r) == 0) {
                     continue;
                 }
-                pugi::xml_node col = item.append_child("Coluna");
+                ElementoXml col = item.filho("Coluna");
                 Texto(col, "Cod_Colu", QString::number(colunas.coluna(c)->codigo()));
                 Texto(col, "Valor", TextoParaArquivo(p.celulaTexto(c, r)));
             }
         }
     }
 
-    void escreveLimites(pugi::xml_node pai) {
+    void escreveLimites(ElementoXml pai) {
         const JustificativaLimites& j = d_.gerais().limites;
-        pugi::xml_node e = pai.append_child("Limites_Constitucionais");
+        ElementoXml e = pai.filho("Limites_Constitucionais");
         Texto(e, "Assume_Responsabilidade_Informacoes", QString::number(j.opcao));
         Texto(e, "Nome_Responsavel_Justificativa", j.nome);
         Texto(e, "CPF_Responsavel_Justificativa", j.cpf);
@@ -221,7 +213,13 @@ private:
 }  // namespace
 
 QByteArray DocumentoDeclaracao(const Declaracao& declaracao) {
-    return Escritor(declaracao).documento();
+    QByteArray bytes;
+    QBuffer saida(&bytes);
+    saida.open(QIODevice::WriteOnly);
+    GravadorXml gravador(saida);
+    Escritor(declaracao).escreve(gravador);
+    gravador.termina();
+    return bytes;
 }
 
 void GravaDeclaracao(const Declaracao& declaracao, const QString& arquivo) {
@@ -244,9 +242,15 @@ void GravaDeclaracao(const Declaracao& declaracao, const QString& arquivo) {
                     .arg(codigo));
         }
     }
-    const QByteArray bytes = DocumentoDeclaracao(declaracao);
+    // Straight into the file as it is described: no copy of the document is ever held whole.
     QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    bool gravado = f.open(QIODevice::WriteOnly);
+    if (gravado) {
+        GravadorXml gravador(f);
+        Escritor(declaracao).escreve(gravador);
+        gravado = gravador.termina();
+    }
+    if (!gravado || !f.commit()) {
         throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r\n%2")
                           .arg(arquivo, f.errorString()));
     }

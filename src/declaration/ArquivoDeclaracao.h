@@ -64,7 +64,9 @@ ConfiguracaoArquivo LeConfiguracao(const QByteArray& conteudo, const QString& or
 // place) when the file breaks the reading rules; the caller then drops `declaracao`.
 // Amounts with more than the currency decimals are rounded, and what the declaration has no
 // place for is dropped; both are noted in `ocorrencias` when given.
-void LeDeclaracao(Declaracao& declaracao, const QByteArray& conteudo, const QString& origem,
+// The document is parsed inside `conteudo`'s bytes: a caller that moves them in spares a copy
+// of the file.
+void LeDeclaracao(Declaracao& declaracao, QByteArray conteudo, const QString& origem,
                   const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias = nullptr);
 
 // The item-code shift of files written by version 1.0.0 for 2006.

@@ -12,10 +12,10 @@
 
 namespace tavro {
 
-void Texto(pugi::xml_node pai, const char* nome, const QString& valor) {
-    pugi::xml_node e = pai.append_child(nome);
+void Texto(ElementoXml pai, const char* nome, const QString& valor) {
+    const ElementoXml e = pai.filho(nome);
     if (!valor.isEmpty()) {
-        e.append_child(pugi::node_pcdata).set_value(valor.toUtf8().constData());
+        e.texto(valor);
     }
 }
 

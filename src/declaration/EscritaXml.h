@@ -5,6 +5,7 @@
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 #include "declaration/Declaracao.h"
+#include "declaration/GravadorXml.h"
 #include "model/OcorrenciasLeitura.h"
 #include "model/ValorExterno.h"
 
@@ -20,7 +21,7 @@ namespace tavro {
 class TPasta;
 
 // Appends <nome>valor</nome> (an empty element for an empty value).
-void Texto(pugi::xml_node pai, const char* nome, const QString& valor);
+void Texto(ElementoXml pai, const char* nome, const QString& valor);
 // The text of the first child of that name; "" when absent.
 QString TextoFilho(pugi::xml_node pai, const char* nome);
 // The integer of the first child of that name. Raises EConversao naming the element when it is
@@ -65,9 +66,9 @@ QString LugarPasta(const TArvore& arvore, const TPasta& pasta);
 
 // The sections written by the institutions, the supplementary tables and the demonstrative.
 int CodigoInstituicao(const TNodo& instituicao);
-pugi::xml_node EscreveInstituicao(const TNodo& instituicao, pugi::xml_node pai);
-void EscreveDemonstrativo(const Declaracao& declaracao, pugi::xml_node pai);
-void EscreveInformacoesComplementares(const TPasta& pasta, pugi::xml_node elementoPasta);
+ElementoXml EscreveInstituicao(const TNodo& instituicao, ElementoXml pai);
+void EscreveDemonstrativo(const Declaracao& declaracao, ElementoXml pai);
+void EscreveInformacoesComplementares(const TPasta& pasta, ElementoXml elementoPasta);
 
 struct SelecaoLeitura;
 // Reading them back. LeInstituicao returns whether the institution's folders are read; it may

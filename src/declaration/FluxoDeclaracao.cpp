@@ -169,7 +169,7 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
         try {
             ConstroiArvore(*nova, cfg.usaIndireta && !cfg.balancoConsolidado);
             nova->arvore().defineAtualizacaoAutomatica(false);
-            LeDeclaracao(*nova, conteudo, caminho, SelecaoLeitura{}, &ocorrencias);
+            LeDeclaracao(*nova, std::move(conteudo), caminho, SelecaoLeitura{}, &ocorrencias);
             nova->demonstrativo().calcula(nova->arvore());
             nova->arvore().defineAtualizacaoAutomatica(true);
             // The computed lines of the demonstrative come from the folders just read.

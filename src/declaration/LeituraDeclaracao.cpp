@@ -28,14 +28,24 @@ QString TextoComQuebrasCRLF(const QString& texto) {
     return t;
 }
 
-// Parses a document already in UTF-8 (ConverteXmlParaUtf8), or one the parser decodes itself.
-void Analisa(pugi::xml_document& doc, const QByteArray& conteudo, const QString& origem) {
-    const pugi::xml_parse_result r =
-        doc.load_buffer(conteudo.constData(), static_cast<size_t>(conteudo.size()));
+void ConfereAnalise(const pugi::xml_parse_result& r, const QString& origem) {
     if (!r) {
         throw Excecao(QStringLiteral("O arquivo \"%1\" não pôde ser lido: %2.")
                           .arg(origem, QString::fromUtf8(r.description())));
     }
+}
+
+// Parses a document already in UTF-8 (ConverteXmlParaUtf8), or one the parser decodes itself.
+void Analisa(pugi::xml_document& doc, const QByteArray& conteudo, const QString& origem) {
+    ConfereAnalise(doc.load_buffer(conteudo.constData(), static_cast<size_t>(conteudo.size())),
+                   origem);
+}
+
+// The same, parsing inside `conteudo` (the document's texts stay in it: it must outlive `doc`).
+// The declaration file is the largest thing read: this spares a copy of it.
+void AnalisaNoLugar(pugi::xml_document& doc, QByteArray& conteudo, const QString& origem) {
+    ConfereAnalise(doc.load_buffer_inplace(conteudo.data(), static_cast<size_t>(conteudo.size())),
+                   origem);
 }
 
 [[noreturn]] void NaoEDeclaracao(const QString& origem) {
@@ -222,6 +232,9 @@ private:
                 pastaDesconhecida(e, codigo, exibicao, nomeInst);
             }
         }
+        // The folder's cells are read: their part of the document is freed at once, so the
+        // memory the spreadsheets fill next is what the document gives back, not more.
+        e.remove_child("Valores_Planilha");
         despachaDesde(e, "Pasta");
     }
 
@@ -396,15 +409,16 @@ ConfiguracaoArquivo LeConfiguracaoArquivo(const QString& caminho) {
     return LeConfiguracao(inicio + f.readAll(), caminho);
 }
 
-void LeDeclaracao(Declaracao& declaracao, const QByteArray& conteudo, const QString& origem,
+void LeDeclaracao(Declaracao& declaracao, QByteArray conteudo, const QString& origem,
                   const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias) {
-    pugi::xml_document doc;
-    const XmlEmUtf8 xml = ConverteXmlParaUtf8(conteudo);
+    XmlEmUtf8 xml = ConverteXmlParaUtf8(conteudo);
+    conteudo = QByteArray();  // when the bytes were moved in, `xml` now holds them alone
     if (xml.recodificado) {
         GravaLog(QStringLiteral("O arquivo \"%1\" não está em UTF-8: foi lido como Windows-1252.")
                      .arg(origem));
     }
-    Analisa(doc, xml.bytes, origem);
+    pugi::xml_document doc;
+    AnalisaNoLugar(doc, xml.bytes, origem);
     const pugi::xml_node raiz = doc.document_element();
     const pugi::xml_node configuracao = FilhoElemento(raiz, 0);
     const pugi::xml_node gerais = FilhoElemento(raiz, 1);

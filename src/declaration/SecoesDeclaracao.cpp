@@ -55,8 +55,8 @@ int CodigoInstituicao(const TNodo& instituicao) {
     return i != nullptr ? i->codigo() : 0;
 }
 
-pugi::xml_node EscreveInstituicao(const TNodo& no, pugi::xml_node pai) {
-    pugi::xml_node e = pai.append_child("Instituicao");
+ElementoXml EscreveInstituicao(const TNodo& no, ElementoXml pai) {
+    const ElementoXml e = pai.filho("Instituicao");
     const TInstituicao* i = ComoInstituicao(no);
     Texto(e, "Nivel", QString::number(no.nivel()));
     Texto(e, "Codigo", QString::number(CodigoInstituicao(no)));
@@ -69,8 +69,8 @@ pugi::xml_node EscreveInstituicao(const TNodo& no, pugi::xml_node pai) {
     return e;
 }
 
-void EscreveDemonstrativo(const Declaracao& d, pugi::xml_node pai) {
-    pugi::xml_node e = pai.append_child("Despesas_Consolidadas_por_Subfuncao");
+void EscreveDemonstrativo(const Declaracao& d, ElementoXml pai) {
+    const ElementoXml e = pai.filho("Despesas_Consolidadas_por_Subfuncao");
     const TDemonstrativoFuncao& dem = d.demonstrativo();
     int ordem = 0;
     for (int r = 1; r < TDemonstrativoFuncao::LinhaTotal; ++r) {
@@ -81,7 +81,7 @@ void EscreveDemonstrativo(const Declaracao& d, pugi::xml_node pai) {
         if (!preenchida) {
             continue;  // blank user lines close up
         }
-        pugi::xml_node l = e.append_child("Linha");
+        const ElementoXml l = e.filho("Linha");
         Texto(l, "Numero_Ordem", QString::number(ordem++));
         Texto(l, "Origem_Dado", r > 22 ? QStringLiteral("U") : QStringLiteral("C"));
         Texto(l, "Subfuncao", dem.texto(0, r));
@@ -91,7 +91,7 @@ void EscreveDemonstrativo(const Declaracao& d, pugi::xml_node pai) {
     }
 }
 
-void EscreveInformacoesComplementares(const TPasta& pasta, pugi::xml_node e) {
+void EscreveInformacoesComplementares(const TPasta& pasta, ElementoXml e) {
     const TInfComplementares* inf = pasta.infComplementares();
     for (const CampoInfComp& c : CamposInfComp) {
         Texto(e, c.elemento,

@@ -14,6 +14,19 @@ namespace {
 
 const QChar Separador(0x1f);
 
+bool EhInteiro(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return true;
+        default:
+            return false;
+    }
+}
+
 const std::vector<int>& Vazia() {
     static const std::vector<int> vazia;
     return vazia;
@@ -175,11 +188,63 @@ const std::vector<int>& Tabela::seleciona(const QStringList& campos,
     return it == ind.grupos.constEnd() ? Vazia() : *it;
 }
 
+// A locate is a one-off lookup (a state, a municipality, its reference rows): one pass over the
+// rows costs far less than building an index of text keys over a table of every municipality.
+// It matches exactly what the index key would: a field and a value are equal when their key
+// texts are; integer fields against integer values compare as numbers, which is the same.
 int Tabela::localiza(const QStringList& campos, const QVariantList& valores,
                      bool ignoraCaixa) const {
-    const Indice& ind = indice(campos, ignoraCaixa);
-    auto it = ind.grupos.constFind(ChaveValores(valores, ignoraCaixa));
-    return it == ind.grupos.constEnd() || it->empty() ? -1 : it->front();
+    const TabelaDados& d = dados();
+    if (campos.size() != valores.size()) {
+        return -1;  // as with an index: such a key matches no row
+    }
+    struct Condicao {
+        int campo;
+        bool comoInteiro;
+        std::int64_t inteiro;
+        QString texto;
+    };
+    std::vector<Condicao> condicoes;
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        const int k = campo(campos.at(i));
+        const QVariant& v = valores.at(i);
+        const bool inteiro = d.campos()[k].tipo == TipoCampo::Inteiro && EhInteiro(v);
+        condicoes.push_back({k, inteiro, inteiro ? v.toLongLong() : 0,
+                             inteiro ? QString() : ChaveValores({v}, ignoraCaixa)});
+    }
+    Indice umCampo;
+    umCampo.ignoraCaixa = ignoraCaixa;
+    const auto confere = [&](int linha) {
+        for (const Condicao& c : condicoes) {
+            bool igual = false;
+            if (c.comoInteiro) {
+                igual = !d.nulo(linha, c.campo) && d.inteiro(linha, c.campo) == c.inteiro;
+            } else {
+                umCampo.campos = {c.campo};
+                igual = chaveLinha(umCampo, linha) == c.texto;
+            }
+            if (!igual) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int primeira = -1;
+    for (int linha = 0; linha < d.linhas(); ++linha) {
+        if (!confere(linha)) {
+            continue;
+        }
+        if (primeira >= 0) {
+            // Several rows match: the first in sort order.
+            for (int l : linhas()) {
+                if (confere(l)) {
+                    return l;
+                }
+            }
+        }
+        primeira = linha;
+    }
+    return primeira;
 }
 
 std::int64_t Tabela::inteiro(int linha, QStringView c) const {

@@ -3,8 +3,9 @@
 //
 // The file is parsed the first time the table is opened and kept for the whole run: the tables
 // do not change while the program runs, so "reopening" and selecting again only re-apply the
-// selection to the rows in memory. Selections and locates go through indexes built on first
-// use per field combination, never through scans of the table.
+// selection to the rows in memory. Selections go through indexes built on first use per field
+// combination; a locate, a one-off lookup, walks the rows (an index of a large table costs far
+// more than one pass) and finds what the index would.
 // Rebinding to another file (the inhibited critiques) drops what was read.
 
 #include "model/TabelaDados.h"

@@ -79,6 +79,46 @@ __attribute__((target("avx2"))) Somas SomasAvx2(const std::uint8_t* p, std::size
     }
     return Continua(p, n, 32 * blocos, r);
 }
+
+// The same over 64-byte blocks, twice the bytes per instruction (weights 64..1: a pair of bytes
+// stays within a signed 16-bit lane, at most 255 * 127).
+__attribute__((target("avx512bw"))) Somas SomasAvx512(const std::uint8_t* p, std::size_t n) {
+    const std::size_t blocos = n / 64;
+    alignas(64) std::int8_t tabelaPesos[64];
+    for (int j = 0; j < 64; ++j) {
+        tabelaPesos[j] = static_cast<std::int8_t>(64 - j);
+    }
+    const __m512i pesosBytes = _mm512_load_si512(tabelaPesos);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i uns = _mm512_set1_epi16(1);
+    __m512i soma = zero;
+    __m512i prefixos = zero;
+    __m512i pesos = zero;
+    for (std::size_t c = 0; c < blocos; ++c) {
+        const __m512i v = _mm512_loadu_si512(p + 64 * c);
+        prefixos = _mm512_add_epi64(prefixos, soma);
+        soma = _mm512_add_epi64(soma, _mm512_sad_epu8(v, zero));
+        pesos =
+            _mm512_add_epi32(pesos, _mm512_madd_epi16(_mm512_maddubs_epi16(v, pesosBytes), uns));
+    }
+    alignas(64) std::uint64_t s64[8];
+    alignas(64) std::uint32_t s32[16];
+    Somas r;
+    _mm512_store_si512(s64, soma);
+    for (const std::uint64_t v : s64) {
+        r.x += v;
+    }
+    _mm512_store_si512(s64, prefixos);
+    for (const std::uint64_t v : s64) {
+        r.s += v;
+    }
+    r.s *= 64;
+    _mm512_store_si512(s32, pesos);
+    for (const std::uint32_t v : s32) {
+        r.s += v;
+    }
+    return Continua(p, n, 64 * blocos, r);
+}
 #endif
 
 using FuncaoSomas = Somas (*)(const std::uint8_t*, std::size_t);
@@ -89,7 +129,9 @@ FuncaoSomas SomasDoRun() {
         return SomasEscalar(p, n);
     };
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const FuncaoSomas escolhida = __builtin_cpu_supports("avx2") ? SomasAvx2 : escalar;
+    static const FuncaoSomas escolhida = __builtin_cpu_supports("avx512bw") ? SomasAvx512
+                                         : __builtin_cpu_supports("avx2")   ? SomasAvx2
+                                                                            : escalar;
     return escolhida;
 #else
     return escalar;

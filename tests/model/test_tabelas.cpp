@@ -128,6 +128,47 @@ TEST(Tabela, OrdemSelecaoELocalizacao) {
     EXPECT_THROW(t.abre(), Excecao);
 }
 
+// A locate walks the rows instead of building an index: it must find exactly what the
+// selection's index finds first, whatever the field types, nulls, letter case and sort order.
+TEST(Tabela, LocalizaComoOPrimeiroDaSelecao) {
+    PastaTeste pasta;
+    Tabela t(QStringLiteral("ME_Pasta"), {QStringLiteral("NUM_ORDE"), QStringLiteral("NOM_PAST")});
+    t.vincula(pasta.escreve(QStringLiteral("ME_Pasta.xml"), PastaLatin1));
+    t.abre();
+    struct Caso {
+        QStringList campos;
+        QVariantList valores;
+    } casos[] = {
+        {{QStringLiteral("COD_GRUP")}, {3}},  // rows 0 and 2: the first in sort order is 2
+        {{QStringLiteral("COD_GRUP")}, {QStringLiteral("3")}},  // a text value, integer field
+        {{QStringLiteral("COD_GRUP")}, {QString()}},            // the null of row 1
+        {{QStringLiteral("COD_GRUP")}, {4}},
+        {{QStringLiteral("COD_PAST")}, {11}},
+        {{QStringLiteral("COD_PAST")}, {qint64{11}}},
+        {{QStringLiteral("COD_PAST")}, {11.0}},
+        {{QStringLiteral("NOM_PAST")}, {QStringLiteral("Educação & Saúde")}},
+        {{QStringLiteral("NOM_PAST")}, {QStringLiteral("EDUCAÇÃO & SAÚDE")}},
+        {{QStringLiteral("NUM_FPM")}, {-0.5}},
+        {{QStringLiteral("NUM_FPM")}, {1234.56}},
+        {{QStringLiteral("NUM_ORDE"), QStringLiteral("COD_GRUP")}, {2, 3}},
+        {{QStringLiteral("NUM_ORDE"), QStringLiteral("NOM_PAST")}, {2, QStringLiteral("alfa")}},
+        {{QStringLiteral("COD_GRUP"), QStringLiteral("COD_PAST")}, {3}},  // a value missing
+    };
+    for (const Caso& c : casos) {
+        const std::vector<int>& selecao = c.campos.size() == c.valores.size()
+                                              ? t.seleciona(c.campos, c.valores)
+                                              : std::vector<int>{};
+        EXPECT_EQ(t.localiza(c.campos, c.valores), selecao.empty() ? -1 : selecao.front())
+            << c.campos.join(u',').toStdString();
+    }
+    // Letter case ignored, on a table whose texts differ only in case from the value.
+    EXPECT_EQ(t.localiza({QStringLiteral("NOM_PAST")}, {QStringLiteral("EDUCAÇÃO & SAÚDE")}, true),
+              0);
+    EXPECT_EQ(t.localiza({QStringLiteral("COD_GRUP"), QStringLiteral("NOM_PAST")},
+                         {3, QStringLiteral("ALFA")}, true),
+              2);
+}
+
 TEST(TabelaTexto, FonteLegivelIdaEVoltaPeloPacoteLatin1) {
     const QByteArray fonte =
         "COD_MUNI:integer\tNOM_MUNI:string:50\tNUM_FPM:bcd:14:2\tDES:string:100\n"

@@ -66,7 +66,8 @@ TEST(Checksum, ExemplosFixos) {
 // (the largest sums): the same bits as the plain double loop.
 TEST(Checksum, IgualAoLacoDoubleEmTodosOsComprimentos) {
     PastaTeste pasta;
-    const qsizetype tamanhos[] = {1,    15,   16,    17,    31,    4095,
+    const qsizetype tamanhos[] = {1,    15,   16,    17,    31,    63,
+                                  64,   65,   127,   128,   129,   4095,
                                   4096, 4097, 65535, 65536, 65537, 3 * 65536 + 4103};
     for (const qsizetype n : tamanhos) {
         for (const QByteArray& bytes :

@@ -3,6 +3,7 @@
 #include "shell/ui/AcoesPrincipal.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -88,8 +89,10 @@ QLabel* MontaBarraFerramentas(QMainWindow& janela, const AcoesPrincipal& a) {
         {a.actMostraConsolidada, "Consolidadas"},
         {a.actMostraIndicadores, "Indicadores"},
     };
+    // A standard icon is looked up in the icon theme each time it is asked for: once is enough.
+    const QIcon aviso = estilo->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const auto& [acao, rotulo] : depuracao) {
-        acao->setIcon(estilo->standardIcon(QStyle::SP_MessageBoxWarning));
+        acao->setIcon(aviso);
         acao->setIconText(QString::fromUtf8(rotulo));
     }
 
