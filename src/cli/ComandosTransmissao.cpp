@@ -1,5 +1,6 @@
 #include "cli/ComandosTransmissao.h"
 
+#include "base/Arquivos.h"
 #include "base/InteracaoUsuario.h"
 #include "base/Plataforma.h"
 #include "base/Servico.h"
@@ -108,6 +109,7 @@ int Transmite(const Declaracao& declaracao, const OpcoesTransmitir& o, Contexto&
 
 int ExecutaChecksum(const QStringList& args, Contexto& ctx) {
     const QString& arquivo = args.at(0);
+    VerificaArquivoLegivel(arquivo);
     // The checksums of a file that cannot be read are 1 and 1, which says nothing to a script.
     if (!QFile(arquivo).open(QIODevice::ReadOnly)) {
         ctx.erros << "Não foi possível ler o arquivo \"" << arquivo << "\".\n";

@@ -2,6 +2,7 @@
 
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
+#include "base/Limpeza.h"
 #include "base/Log.h"
 #include "base/Plataforma.h"
 #include "cli/Comando.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("tavro-cli"));
+    // An interrupted command (Ctrl+C, a kill, a closed pipe) leaves no temporary file behind.
+    InstalaLimpezaEmSinais();
     QTextStream saida(stdout);
     QTextStream erros(stderr);
     InteracaoConsole interacao;

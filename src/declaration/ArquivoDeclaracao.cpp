@@ -1,5 +1,6 @@
 #include "declaration/ArquivoDeclaracao.h"
 
+#include "base/Arquivos.h"
 #include "base/Excecao.h"
 #include "base/Numeros.h"
 #include "base/Plataforma.h"
@@ -247,8 +248,7 @@ void GravaDeclaracao(const Declaracao& declaracao, const QString& arquivo) {
     const QByteArray bytes = DocumentoDeclaracao(declaracao);
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r\n%2")
-                          .arg(arquivo, f.errorString()));
+        throw Excecao(MensagemFalhaGravacao(arquivo, bytes.size(), f.errorString()));
     }
 }
 
