@@ -4,6 +4,7 @@
 #include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
+#include "base/Limpeza.h"
 #include "base/Log.h"
 #include "declaration/SessaoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
     AjustaLocaleDoPrograma();
     // The name alone: a display name would be appended to the main window's caption.
     QApplication::setApplicationName(QStringLiteral("TAVRO"));
+    // Ended by a signal, the run still removes its work folder of decrypted tables.
+    InstalaLimpezaEmSinais();
     InicializaLog();
     // TAVRO_AUTOMATICO lets scripts and tests run the program unattended: boxes go to standard
     // error with their default answers and the window closes as soon as it is shown.

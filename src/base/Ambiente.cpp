@@ -2,14 +2,30 @@
 
 #include "base/Arquivos.h"
 #include "base/InteracaoUsuario.h"
+#include "base/Limpeza.h"
 #include "base/Log.h"
 #include "base/Plataforma.h"
 #include "base/Servico.h"
 #include "base/Versao.h"
 
 #include <QDir>
+#include <QLockFile>
+
+#include <map>
+#include <memory>
 
 namespace tavro {
+
+namespace {
+
+// The locks of the work folders of this run (one in the program, one per CLI session), held
+// until EncerraAmbiente: another run starting meanwhile sees them alive.
+std::map<QString, std::unique_ptr<QLockFile>>& Travas() {
+    static std::map<QString, std::unique_ptr<QLockFile>> travas;
+    return travas;
+}
+
+}  // namespace
 
 bool ModoDepuracaoPedido(const QStringList& argumentos) {
     for (const QString& a : argumentos) {
@@ -32,6 +48,7 @@ Ambiente PreparaAmbiente(const QStringList& argumentos) {
 
     QString tentado;
     const QString base = DiretorioTemporario();
+    RemovePastasAbandonadas(base);
     amb.pastaTrabalho = CriaDiretorioTemporarioEm(base, &tentado);
     if (amb.pastaTrabalho.isEmpty()) {
         if (tentado.isEmpty()) {
@@ -40,10 +57,14 @@ Ambiente PreparaAmbiente(const QStringList& argumentos) {
         const QString texto = QStringLiteral("Não foi possível criar o diretório %1.").arg(tentado);
         throw EParadaInicio(QStringLiteral("FALHOU! ") + texto, texto);
     }
+    Travas()[amb.pastaTrabalho] = TravaPasta(amb.pastaTrabalho);
+    RegistraParaLimpeza(amb.pastaTrabalho);
     return amb;
 }
 
 void EncerraAmbiente(Ambiente& ambiente) {
+    RetiraDaLimpeza(ambiente.pastaTrabalho);
+    Travas().erase(ambiente.pastaTrabalho);
     ApagaDiretorio(ambiente.pastaTrabalho);
     ambiente.pastaTrabalho.clear();
 }

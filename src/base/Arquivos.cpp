@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QStorageInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace tavro {
@@ -153,6 +155,107 @@ bool ApagaArquivo(const QString& caminho, bool informa) {
         GravaLog(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     }
     return apagou;
+}
+
+QString MensagemFalhaGravacao(const QString& caminho, std::int64_t tamanho,
+                              const QString& detalhe) {
+    const QFileInfo info(caminho);
+    const QString pasta = info.absolutePath();
+    const QFileInfo infoPasta(pasta);
+    if (!infoPasta.isDir()) {
+        return QStringLiteral(
+                   "Não foi possível gravar o arquivo \"%1\": a pasta \"%2\" não "
+                   "existe ou não é uma pasta. Escolha outra pasta.")
+            .arg(caminho, pasta);
+    }
+    if (info.exists() && !info.isWritable()) {
+        return QStringLiteral(
+                   "O arquivo \"%1\" é somente leitura e não pôde ser gravado. Retire a "
+                   "proteção contra gravação do arquivo ou grave em outro lugar.")
+            .arg(caminho);
+    }
+    if (!infoPasta.isWritable()) {
+        return QStringLiteral(
+                   "A pasta \"%1\" não permite gravação, e o arquivo \"%2\" não pôde "
+                   "ser gravado. Peça permissão de gravação na pasta ou grave em "
+                   "outro lugar.")
+            .arg(pasta, caminho);
+    }
+    const QStorageInfo disco(pasta);
+    if (disco.isValid() && disco.bytesAvailable() < tamanho + 64 * 1024) {
+        return QStringLiteral(
+                   "Não há espaço suficiente no disco para gravar o arquivo \"%1\". "
+                   "Libere espaço no disco e tente novamente.")
+            .arg(caminho);
+    }
+    return QStringLiteral(
+               "Não foi possível gravar o arquivo \"%1\" (%2). Verifique o disco e "
+               "tente novamente.")
+        .arg(caminho, detalhe);
+}
+
+QString TextoTamanho(std::int64_t bytes) {
+    static const char* const Unidades[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
+    int u = 0;
+    while (u < 4 && bytes >= 1024 && bytes % 1024 == 0) {
+        bytes /= 1024;
+        ++u;
+    }
+    if (u == 0 && bytes >= 1024 * 1024) {
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    }
+    return QStringLiteral("%1 %2").arg(bytes).arg(QLatin1String(Unidades[u]));
+}
+
+void VerificaArquivoLegivel(const QString& caminho, std::int64_t limite) {
+    const QFileInfo info(caminho);
+    if (!info.exists()) {
+        throw Excecao(QStringLiteral("O arquivo \"%1\" não existe. Verifique o nome e a pasta "
+                                     "escolhidos.")
+                          .arg(caminho));
+    }
+    if (!info.isFile()) {
+        throw Excecao(QStringLiteral("\"%1\" não é um arquivo comum (é uma pasta, um "
+                                     "dispositivo ou um canal) e não pode ser lido. Escolha um "
+                                     "arquivo.")
+                          .arg(caminho));
+    }
+    if (info.size() > limite) {
+        throw Excecao(QStringLiteral("O arquivo \"%1\" tem %2, mais do que os %3 que um arquivo "
+                                     "lido pelo TAVRO pode ter; ele está danificado ou não é do "
+                                     "TAVRO.")
+                          .arg(caminho, TextoTamanho(info.size()), TextoTamanho(limite)));
+    }
+}
+
+QByteArray LeArquivoInteiro(const QString& caminho, std::int64_t limite) {
+    VerificaArquivoLegivel(caminho, limite);
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\". Verifique se você "
+                                     "tem permissão para lê-lo.")
+                          .arg(caminho));
+    }
+    // The file may have been replaced or grown since the check: never read past the limit.
+    QByteArray conteudo;
+    conteudo.reserve(static_cast<qsizetype>(std::min<std::int64_t>(f.size(), limite)));
+    char bloco[64 * 1024];
+    qint64 lidos = 0;
+    while (conteudo.size() <= limite && (lidos = f.read(bloco, sizeof bloco)) > 0) {
+        conteudo.append(bloco, static_cast<qsizetype>(lidos));
+    }
+    if (conteudo.size() > limite) {
+        throw Excecao(QStringLiteral("O arquivo \"%1\" tem mais do que os %2 que um arquivo lido "
+                                     "pelo TAVRO pode ter; ele está danificado ou não é do "
+                                     "TAVRO.")
+                          .arg(caminho, TextoTamanho(limite)));
+    }
+    if (lidos < 0) {
+        throw Excecao(QStringLiteral("Não foi possível ler o arquivo \"%1\". Verifique o disco e "
+                                     "tente novamente.")
+                          .arg(caminho));
+    }
+    return conteudo;
 }
 
 }  // namespace tavro

@@ -3,6 +3,7 @@
 // never show messages; ArquivoRequerido and ApagaArquivo only log, and TamanhoArquivo raises.
 // Folder paths returned end with "/".
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -43,5 +44,20 @@ std::int64_t TamanhoArquivo(const QString& caminho);
 bool ArquivoRequerido(const QString& caminho);
 // Deletes the file; with `informa`, a failure is logged. Returns whether it was deleted.
 bool ApagaArquivo(const QString& caminho, bool informa);
+
+// Files read from outside (declarations, tables, packages, encrypted files) are never larger
+// than this; a larger one is damaged or hostile, and reading it would exhaust the memory.
+inline constexpr std::int64_t TamanhoMaximoLeitura = std::int64_t{1} << 30;
+// Raises Excecao with a Portuguese message that says what to do when `caminho` is not a
+// regular file (a folder, a device such as /dev/zero, a pipe), or is larger than `limite`.
+void VerificaArquivoLegivel(const QString& caminho, std::int64_t limite = TamanhoMaximoLeitura);
+// The whole file after that check; raises Excecao as well when it cannot be opened or read, or
+// grows past `limite` while it is read.
+QByteArray LeArquivoInteiro(const QString& caminho, std::int64_t limite = TamanhoMaximoLeitura);
+// Why writing `tamanho` bytes to `caminho` failed, in Portuguese with what to do: a missing
+// folder, a read-only file or folder, a full disk; otherwise the system's `detalhe`.
+QString MensagemFalhaGravacao(const QString& caminho, std::int64_t tamanho, const QString& detalhe);
+// "1 GiB", "256 MiB", "12 KiB", "7 bytes": a size for messages.
+QString TextoTamanho(std::int64_t bytes);
 
 }  // namespace tavro

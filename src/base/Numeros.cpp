@@ -127,6 +127,12 @@ struct Operando {
     std::int64_t fracao = 0;
 };
 
+__extension__ typedef __int128 i128;
+
+// Exact sums take parts below 10^18: far beyond any amount a cell takes, and small enough that
+// no sum of them can overflow.
+constexpr std::int64_t LimiteParte = 1'000'000'000'000'000'000;
+
 std::int64_t ParaInt64(const QString& texto, const QString& original) {
     if (texto.isEmpty()) {
         return 0;
@@ -135,6 +141,10 @@ std::int64_t ParaInt64(const QString& texto, const QString& original) {
     std::int64_t v = 0;
     const char* fim = b.constData() + b.size();
     auto [p, ec] = std::from_chars(b.constData(), fim, v);
+    if (ec == std::errc::result_out_of_range ||
+        (ec == std::errc() && p == fim && (v >= LimiteParte || v <= -LimiteParte))) {
+        throw EConversao(QStringLiteral("'%1' é grande demais para ser somado.").arg(original));
+    }
     if (ec != std::errc() || p != fim) {
         throw EConversao(ErroConversao(original));
     }
@@ -319,37 +329,29 @@ bool EntreLimites(double superior, double inferior, double valor) {
 QString SomaDecimal(const QString& a, const QString& b, const QString& c) {
     const ConvencoesLocais& conv = Convencoes();
     const int d = conv.casasDecimaisMoeda;
-    std::int64_t escala = 1;
+    i128 escala = 1;
     for (int i = 0; i < d; ++i) {
         escala *= 10;
     }
+    // Operands are below 10^18 in both parts (LeOperando refuses more), so the whole sum in
+    // units of the last decimal cannot leave 128 bits.
     const Operando x = LeOperando(a, conv);
     const Operando y = LeOperando(b, conv);
     const Operando z = LeOperando(c, conv);
-    std::int64_t inteiro = x.inteiro - y.inteiro + z.inteiro;
-    std::int64_t fracao = x.fracao - y.fracao + z.fracao;
-    if (fracao >= escala || fracao <= -escala) {
-        const std::int64_t vaiUm = fracao / escala;
-        inteiro += vaiUm;
-        fracao -= vaiUm * escala;
-    }
-    if (inteiro > 0 && fracao < 0) {
-        inteiro -= 1;
-        fracao += escala;
-    } else if (inteiro < 0 && fracao > 0) {
-        inteiro += 1;
-        fracao -= escala;
-    }
-    const bool negativo = inteiro < 0 || (inteiro == 0 && fracao < 0);
+    const i128 soma =
+        (i128{x.inteiro} - y.inteiro + z.inteiro) * escala + (i128{x.fracao} - y.fracao + z.fracao);
+    const bool negativo = soma < 0;
+    const u128 absoluto = static_cast<u128>(negativo ? -soma : soma);
+    const u128 inteiro = absoluto / static_cast<u128>(escala);
+    const u128 fracao = absoluto % static_cast<u128>(escala);
     QString r;
     if (negativo) {
         r.append(QLatin1Char('-'));
     }
-    r.append(QString::number(inteiro < 0 ? -inteiro : inteiro));
+    r.append(DigitosDe(inteiro));
     if (d > 0) {
         r.append(conv.separadorDecimal);
-        r.append(
-            QString::number(fracao < 0 ? -fracao : fracao).rightJustified(d, QLatin1Char('0')));
+        r.append(DigitosDe(fracao).rightJustified(d, QLatin1Char('0')));
     }
     return r;
 }

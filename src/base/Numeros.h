@@ -41,7 +41,8 @@ bool EntreLimites(double superior, double inferior, double valor);
 
 // Exact a - b + c on three number texts of the local convention, written without grouping and
 // with the currency decimals ("-0,30", "999,99"). Operands carry at most the currency decimals;
-// an empty text or a lone "-" counts as 0. Raises EConversao on a text that is not a number.
+// an empty text or a lone "-" counts as 0. Raises EConversao on a text that is not a number, or
+// on an operand of 10^18 or more (cells hold at most 13 integer digits; no sum may overflow).
 QString SomaDecimal(const QString& a, const QString& b, const QString& c);
 
 // Report convention: currency decimals (cut, not rounded) and thousands grouping.

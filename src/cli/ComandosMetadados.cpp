@@ -2,6 +2,7 @@
 
 #include "cli/ComandosMetadados.h"
 
+#include "base/Arquivos.h"
 #include "base/Excecao.h"
 #include "model/TabelaDados.h"
 #include "model/TabelaTexto.h"
@@ -15,11 +16,7 @@ namespace tavro::cli {
 namespace {
 
 QByteArray Le(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
-    }
-    return f.readAll();
+    return LeArquivoInteiro(caminho);
 }
 
 void Grava(const QString& caminho, const QByteArray& conteudo) {

@@ -1,5 +1,6 @@
 #include "cli/ComandosTransmissao.h"
 
+#include "base/Arquivos.h"
 #include "base/InteracaoUsuario.h"
 #include "cli/ComandosVerificacao.h"
 #include "cli/SessaoCli.h"
@@ -156,6 +157,7 @@ int TransmiteDeclaracao(Declaracao& declaracao, const Ambiente& ambiente,
 
 int ExecutaChecksum(const QStringList& args, Contexto& ctx) {
     const QString& arquivo = args.at(0);
+    VerificaArquivoLegivel(arquivo);
     // The checksums of a file that cannot be read are 1 and 1, which says nothing to a script.
     if (!QFile(arquivo).open(QIODevice::ReadOnly)) {
         ctx.erros << "Não foi possível ler o arquivo \"" << arquivo << "\".\n";

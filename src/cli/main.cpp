@@ -3,6 +3,7 @@
 #include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
+#include "base/Limpeza.h"
 #include "base/Log.h"
 #include "base/Plataforma.h"
 #include "cli/Comando.h"
@@ -56,6 +57,8 @@ int main(int argc, char* argv[]) {
     }
     AjustaLocaleDoPrograma();
     QCoreApplication::setApplicationName(QStringLiteral("tavro-cli"));
+    // An interrupted command (Ctrl+C, a kill, a closed pipe) leaves no temporary file behind.
+    InstalaLimpezaEmSinais();
     QTextStream saida(stdout);
     QTextStream erros(stderr);
     InteracaoConsole interacao;

@@ -1,5 +1,6 @@
 #include "declaration/ArquivoDeclaracao.h"
 
+#include "base/Arquivos.h"
 #include "base/Excecao.h"
 #include "base/Numeros.h"
 #include "base/Plataforma.h"
@@ -251,8 +252,8 @@ void GravaDeclaracao(const Declaracao& declaracao, const QString& arquivo) {
         gravado = gravador.termina();
     }
     if (!gravado || !f.commit()) {
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r\n%2")
-                          .arg(arquivo, f.errorString()));
+        // What reached the disk tells a full disk apart from other failures.
+        throw Excecao(MensagemFalhaGravacao(arquivo, f.size(), f.errorString()));
     }
 }
 

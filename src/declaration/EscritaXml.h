@@ -41,14 +41,20 @@ bool TipoDigitado(const QString& tipo);
 bool TemQuantia(const QString& bruto);
 // The cell text of the amount `bruto` (file convention: a QString, or the UTF-8 text of an
 // element), rounded to the currency decimals; a rounding is noted at lugar(). Raises EConversao
-// naming lugar() and the text as it stands in the file when it is not an amount. `lugar` is
+// naming lugar() and the text as it stands in the file when it is not an amount, or one larger
+// than a cell takes. `lugar` is
 // called only when needed.
 template <typename Texto, typename Lugar>
 QString ValorLido(OcorrenciasLeitura& ocorrencias, const Texto& bruto, Lugar&& lugar) {
     std::optional<ValorExterno> v = LeValorArquivo(bruto);
     if (!v) {
-        throw EConversao(QStringLiteral("'%1' não é um valor numérico válido (%2).")
-                             .arg(QString(bruto), lugar()));
+        const QString texto(bruto);
+        if (ValorGrandeDemais(texto, QLatin1Char(','), QLatin1Char('.'))) {
+            throw EConversao(QStringLiteral("'%1' não é um valor aceito (%2): %3.")
+                                 .arg(texto, lugar(), TextoValorGrandeDemais()));
+        }
+        throw EConversao(
+            QStringLiteral("'%1' não é um valor numérico válido (%2).").arg(texto, lugar()));
     }
     if (v->arredondado) {
         ocorrencias.arredondado(lugar(), QString(bruto), v->texto);

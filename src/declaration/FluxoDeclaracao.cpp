@@ -130,11 +130,7 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
     QByteArray conteudo;
     ConfiguracaoArquivo cfg;
     try {
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly)) {
-            throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
-        }
-        conteudo = f.readAll();
+        conteudo = LeArquivoInteiro(caminho);
         cfg = LeConfiguracao(conteudo, caminho);
     } catch (const Excecao& e) {
         Interacao().erro(e.mensagem());

@@ -1,3 +1,4 @@
+#include "base/Arquivos.h"
 #include "base/CodificacaoXml.h"
 #include "base/Excecao.h"
 #include "base/Log.h"
@@ -7,14 +8,18 @@
 #include "declaration/Municipios.h"
 #include "model/Centavos.h"
 #include "model/ColunasPasta.h"
+#include "model/ErroXml.h"
 #include "model/ItensPasta.h"
+#include "model/Nodo.h"
 #include "model/OcorrenciasLeitura.h"
 #include "model/Pasta.h"
 #include "model/ValorExterno.h"
 
 #include <QFile>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace tavro {
 
@@ -28,24 +33,32 @@ QString TextoComQuebrasCRLF(const QString& texto) {
     return t;
 }
 
-void ConfereAnalise(const pugi::xml_parse_result& r, const QString& origem) {
+// Without `origem` the message leaves the file to the caller's, which already names it.
+void ConfereAnalise(const pugi::xml_parse_result& r, const QByteArray& conteudo,
+                    const QString& origem) {
     if (!r) {
-        throw Excecao(QStringLiteral("O arquivo \"%1\" não pôde ser lido: %2.")
-                          .arg(origem, QString::fromUtf8(r.description())));
+        const QString erro = DescricaoErroXml(r, conteudo);
+        throw Excecao(origem.isEmpty()
+                          ? QStringLiteral("O conteúdo não é um XML válido: %1. O arquivo está "
+                                           "danificado; use uma cópia de segurança dele.")
+                                .arg(erro)
+                          : QStringLiteral("O arquivo \"%1\" não é um XML válido: %2. O arquivo "
+                                           "está danificado; use uma cópia de segurança dele.")
+                                .arg(origem, erro));
     }
 }
 
 // Parses a document already in UTF-8 (ConverteXmlParaUtf8), or one the parser decodes itself.
 void Analisa(pugi::xml_document& doc, const QByteArray& conteudo, const QString& origem) {
     ConfereAnalise(doc.load_buffer(conteudo.constData(), static_cast<size_t>(conteudo.size())),
-                   origem);
+                   conteudo, origem);
 }
 
 // The same, parsing inside `conteudo` (the document's texts stay in it: it must outlive `doc`).
 // The declaration file is the largest thing read: this spares a copy of it.
 void AnalisaNoLugar(pugi::xml_document& doc, QByteArray& conteudo, const QString& origem) {
     ConfereAnalise(doc.load_buffer_inplace(conteudo.data(), static_cast<size_t>(conteudo.size())),
-                   origem);
+                   conteudo, origem);
 }
 
 [[noreturn]] void NaoEDeclaracao(const QString& origem) {
@@ -75,8 +88,19 @@ public:
     void dadosGerais(pugi::xml_node e) {
         if (s_.dadosGerais) {
             DadosGerais& g = d_.gerais();
-            if (!CarregaMunicipios(d_, InteiroFilho(e, "UF"))) {
-                return;  // without the state's municipalities the whole element is abandoned
+            // Without the state's municipalities nothing of the file could be kept, and a save
+            // would write an empty declaration over it: the file is refused instead.
+            const int uf = InteiroFilho(e, "UF");
+            if (!UFConhecida(d_, uf)) {
+                throw Excecao(QStringLiteral("Os dados gerais indicam a UF de código %1, que não "
+                                             "existe nas tabelas desta versão. Corrija o elemento "
+                                             "UF do arquivo e abra-o novamente.")
+                                  .arg(uf));
+            }
+            if (!CarregaMunicipios(d_, uf)) {
+                throw Excecao(QStringLiteral("Sem a tabela de municípios da UF de código %1 o "
+                                             "arquivo não pode ser aberto sem perder dados.")
+                                  .arg(uf));
             }
             DefineMunicipio(d_, InteiroFilho(e, "Municipio"));
             CarregaDadosMunicipio(d_);
@@ -123,6 +147,19 @@ private:
     }
 
     void despacha(pugi::xml_node n) {
+        // Sections nest as deep as the tree does; a deeper file is damaged or hostile, and
+        // following it would exhaust the stack.
+        if (profundidade_ >= ProfundidadeMaxima) {
+            throw Excecao(QStringLiteral("O arquivo tem seções aninhadas em mais de %1 níveis, "
+                                         "mais do que a árvore de uma declaração tem: ele está "
+                                         "danificado ou não foi gravado pelo TAVRO.")
+                              .arg(ProfundidadeMaxima));
+        }
+        ++profundidade_;
+        struct Sai {
+            int& p;
+            ~Sai() { --p; }
+        } sai{profundidade_};
         const char* nome = n.name();
         if (std::strcmp(nome, "Administracao_Direta") == 0) {
             if (s_.administracaoDireta) {
@@ -142,6 +179,21 @@ private:
             }
         } else if (std::strcmp(nome, "Instituicao") == 0) {
             if (s_.modoInstituicoes != 0 && !d_.arvore().temNodoIndireta()) {
+                if (s_.dadosGerais) {
+                    // The file's own settings leave no place for its institutions: opening it
+                    // and saving would lose them.
+                    throw Excecao(
+                        QStringLiteral("O arquivo tem a instituição \"%1\", mas a sua "
+                                       "configuração indica que a declaração não tem "
+                                       "administração indireta com balanço próprio "
+                                       "(Utiliza_Indireta \"%2\", Balanco_Consolidado \"%3\"). "
+                                       "Corrija a configuração do arquivo e abra-o novamente.")
+                            .arg(
+                                TextoFilho(n, "Nome"),
+                                d_.gerais().usaIndireta ? QStringLiteral("S") : QStringLiteral("N"),
+                                d_.gerais().balancoConsolidado ? QStringLiteral("S")
+                                                               : QStringLiteral("N")));
+                }
                 // The declaration keeps no institutions: say what the file held.
                 ocorrencias_.descartado(
                     QStringLiteral("instituição \"%1\"").arg(TextoFilho(n, "Nome")),
@@ -272,7 +324,8 @@ private:
     }
 
     // The place of a cell for the user: folder, account and column.
-    QString lugarCelula(const TPasta& p, int r, int c, int codigoItem, int codigoColuna) const {
+    QString lugarCelula(const TPasta& p, int r, int c, std::int64_t codigoItem,
+                        int codigoColuna) const {
         const TItem* item = r >= 0 ? p.itens().item(r) : nullptr;
         const QString conta = item ? QStringLiteral("conta %1").arg(item->textoLista())
                                    : QStringLiteral("conta de código %1").arg(codigoItem);
@@ -302,8 +355,11 @@ private:
         std::vector<TotalLido> totais;
         for (pugi::xml_node item = valores.child("Item"); item; item = item.next_sibling("Item")) {
             const int codigoArquivo = InteiroFilho(item, "Cod_Item");
-            const int codigoItem = codigoArquivo + deslocamento_;
-            const int r = itens.localizaPorCodigoItem(codigoItem);
+            // Shifted in 64 bits: a code near the top of the range names no row either way.
+            const std::int64_t codigoItem = std::int64_t{codigoArquivo} + deslocamento_;
+            const int r = codigoItem > std::numeric_limits<int>::max()
+                              ? -1
+                              : itens.localizaPorCodigoItem(static_cast<int>(codigoItem));
             // A 1.0.0 file whose codes were already renumbered: the row the code names as it
             // stands, for the report.
             const int semDeslocar =
@@ -358,10 +414,13 @@ private:
         }
     }
 
+    static constexpr int ProfundidadeMaxima = NivelMaximoNodo + 8;
+
     Declaracao& d_;
     SelecaoLeitura s_;
     int deslocamento_;
     OcorrenciasLeitura& ocorrencias_;
+    int profundidade_ = 0;
 };
 
 }  // namespace
@@ -389,10 +448,17 @@ ConfiguracaoArquivo LeConfiguracao(const QByteArray& conteudo, const QString& or
         std::strcmp(c.name(), "Configuracao") != 0) {
         NaoEDeclaracao(origem);
     }
-    return LeConfiguracaoNo(c);
+    try {
+        return LeConfiguracaoNo(c);
+    } catch (const EConversao& e) {
+        // The file list and the first checks of an open show this alone: name the file.
+        throw Excecao(QStringLiteral("A configuração do arquivo \"%1\" está danificada: %2")
+                          .arg(origem, e.mensagem()));
+    }
 }
 
 ConfiguracaoArquivo LeConfiguracaoArquivo(const QString& caminho) {
+    VerificaArquivoLegivel(caminho);
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
         throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
@@ -418,7 +484,7 @@ void LeDeclaracao(Declaracao& declaracao, QByteArray conteudo, const QString& or
                      .arg(origem));
     }
     pugi::xml_document doc;
-    AnalisaNoLugar(doc, xml.bytes, origem);
+    AnalisaNoLugar(doc, xml.bytes, QString());
     const pugi::xml_node raiz = doc.document_element();
     const pugi::xml_node configuracao = FilhoElemento(raiz, 0);
     const pugi::xml_node gerais = FilhoElemento(raiz, 1);

@@ -24,6 +24,12 @@ bool CarregaMunicipios(Declaracao& d, int codigoUF) {
     return true;
 }
 
+bool UFConhecida(Declaracao& d, int codigoUF) {
+    Tabela& estados = d.metadados().geral.cdsUF;
+    estados.abre();
+    return estados.localiza({QStringLiteral("COD_UF")}, {codigoUF}) >= 0;
+}
+
 bool DefineMunicipio(Declaracao& d, int codigoMunicipio) {
     DadosGerais& g = d.gerais();
     Tabela& municipios = d.metadados().geral.municipios(g.siglaUF);

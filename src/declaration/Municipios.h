@@ -9,6 +9,8 @@ namespace tavro {
 // its municipality table. When that table's file is missing: logs it, shows "Não foi possível
 // encontrar o arquivo de munípios da UF selecionada. ..." and returns false.
 bool CarregaMunicipios(Declaracao& declaracao, int codigoUF);
+// Whether the state table has that code.
+bool UFConhecida(Declaracao& declaracao, int codigoUF);
 // Takes the municipality with that code from the loaded state's table (its name); false when the
 // table has no such municipality.
 bool DefineMunicipio(Declaracao& declaracao, int codigoMunicipio);

@@ -141,8 +141,20 @@ bool LeInstituicao(Declaracao& d, pugi::xml_node e, SelecaoLeitura& selecao) {
             selecao.modoInstituicoes = 1;
         }
     }
+    // Institutions hang right below "Administração Indireta": at another level the tree would
+    // take the institution or its folders elsewhere, or drop them, and a save would lose them.
+    const int nivel = InteiroFilho(e, "Nivel");
+    if (nivel != NivelInstituicao) {
+        throw Excecao(QStringLiteral("A instituição \"%1\" do arquivo está no nível %2, mas as "
+                                     "instituições ficam sempre no nível %3, abaixo de "
+                                     "\"Administração Indireta\". Corrija o elemento Nivel da "
+                                     "instituição no arquivo e abra-o novamente.")
+                          .arg(nome)
+                          .arg(nivel)
+                          .arg(NivelInstituicao));
+    }
     auto nova = std::make_unique<TInstituicao>(nome);
-    nova->defineNivel(InteiroFilho(e, "Nivel"));
+    nova->defineNivel(nivel);
     nova->defineCodigo(InteiroFilho(e, "Codigo"));
     nova->defineCnpj(cnpj);
     nova->defineResponsavel(TextoFilho(e, "Responsavel"));
@@ -150,7 +162,13 @@ bool LeInstituicao(Declaracao& d, pugi::xml_node e, SelecaoLeitura& selecao) {
     nova->defineEmail(TextoFilho(e, "Email"));
     const QString tipo = TextoFilho(e, "Direta_Indireta").left(1);
     nova->defineTipoInstituicao(tipo.isEmpty() ? QStringLiteral("I") : tipo);
-    return InsereInstituicao(d.contextoInstituicoes(), std::move(nova)) != nullptr;
+    if (InsereInstituicao(d.contextoInstituicoes(), std::move(nova)) == nullptr) {
+        throw Excecao(QStringLiteral("A instituição \"%1\" do arquivo não pôde ser incluída na "
+                                     "declaração, que não tem administração indireta com "
+                                     "balanço próprio.")
+                          .arg(nome));
+    }
+    return true;
 }
 
 void LeDemonstrativo(Declaracao& d, pugi::xml_node e, OcorrenciasLeitura& ocorrencias) {
@@ -176,8 +194,10 @@ void LeDemonstrativo(Declaracao& d, pugi::xml_node e, OcorrenciasLeitura& ocorre
                                       "Demonstrativo da Função Educação, linha \"%1\", "
                                       "coluna \"%2\"")
                                       .arg(subfuncao, dem.texto(c, 0));
-            // A damaged free cell has always been read as nothing rather than refusing the file.
-            if (!LeValorArquivo(bruto)) {
+            // A damaged free cell has always been read as nothing rather than refusing the file;
+            // an amount too large for a cell is refused below like any other.
+            if (!LeValorArquivo(bruto) &&
+                !ValorGrandeDemais(bruto, QLatin1Char(','), QLatin1Char('.'))) {
                 ocorrencias.descartado(
                     lugar,
                     QStringLiteral("valor \"%1\" descartado: não é um valor numérico").arg(bruto));
@@ -229,7 +249,7 @@ void AdicionaInstituicoesExemplo(Declaracao& d, int quantidade) {
     const ContextoInstituicoes ctx = d.contextoInstituicoes();
     for (int i = 0; i < quantidade; ++i) {
         auto inst = std::make_unique<TInstituicao>(QStringLiteral("Instituição %1").arg(i + 1));
-        inst->defineNivel(2);
+        inst->defineNivel(NivelInstituicao);
         inst->defineCodigo(d.instituicoes().proximoCodigo());
         InsereInstituicao(ctx, std::move(inst));
     }

@@ -118,20 +118,20 @@ int TArvore::carregaPastas(const QString& letra, int ancora) {
         std::unique_ptr<TPasta> pasta = fabrica_();
         pasta->defineAno(ano_);
         pasta->definePeriodo(periodo_);
-        pasta->defineCodigo(static_cast<int>(t.inteiro(linha, u"COD_PAST")));
+        pasta->defineCodigo(t.inteiroEntre(linha, u"COD_PAST"));
         pasta->defineCodigoExibicao(t.texto(linha, u"COD_EXIB"));
         pasta->defineSubfuncao(t.texto(linha, u"COD_SUBF"));
         pasta->defineExibeCodigo(t.texto(linha, u"IDN_EXIB_CODI") == QLatin1String("S"));
-        pasta->defineGrupo(
-            t.nulo(linha, u"COD_GRUP") ? -1 : static_cast<int>(t.inteiro(linha, u"COD_GRUP")));
+        pasta->defineGrupo(t.nulo(linha, u"COD_GRUP") ? -1 : t.inteiroEntre(linha, u"COD_GRUP"));
         pasta->defineNome(t.texto(linha, u"NOM_PAST"));
         pasta->defineNomeAbreviado(t.texto(linha, u"NOM_ABRV"));
         pasta->defineDespesaReceita(t.texto(linha, u"IDN_DESP_RECE"));
         pasta->defineDiretaIndireta(t.texto(linha, u"IDN_DIRE_INDI"));
         pasta->defineTipoPasta(t.texto(linha, u"IDN_TIPO_PAST"));
         pasta->defineClasse(t.texto(linha, u"IDN_CLAS"));
-        pasta->defineNivel(static_cast<int>(t.inteiro(linha, u"NUM_NIVE")));
-        pasta->defineOrdem(static_cast<int>(t.inteiro(linha, u"NUM_ORDE")));
+        // Deeper than the tree allows is refused by insere below; a negative level has no place.
+        pasta->defineNivel(t.inteiroEntre(linha, u"NUM_NIVE", 0));
+        pasta->defineOrdem(t.inteiroEntre(linha, u"NUM_ORDE"));
         pasta->defineAviso(t.texto(linha, u"DES_AVIS_ENTR"));
         // A folder refused for its depth is left out; the next one takes its place.
         const int usada = insere(posicao, std::move(pasta));

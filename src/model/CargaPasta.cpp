@@ -11,8 +11,12 @@ const QStringList CamposPasta = {QStringLiteral("NUM_ANO"), QStringLiteral("NUM_
                                  QStringLiteral("COD_PAST")};
 
 int Inteiro(const Tabela& t, int linha, QStringView campo) {
-    return static_cast<int>(t.inteiro(linha, campo));
+    return t.inteiroEntre(linha, campo);
 }
+
+// Account rows nest a few levels deep; the bound keeps the level arithmetic of the row list
+// (a child is one level below its parent) far from overflowing.
+constexpr int NivelMaximoItem = 99;
 
 const std::vector<int>& LinhasDaPasta(Tabela& t, const TPasta& pasta) {
     t.abre();
@@ -39,15 +43,15 @@ void CarregaItens(TPasta& pasta, Tabela& t) {
     itens.reserva(static_cast<int>(linhas.size()));
     for (int linha : linhas) {
         auto item = std::make_unique<TItem>();
-        item->defineCodigo(static_cast<int>(t.inteiro(linha, codigo)));
+        item->defineCodigo(t.inteiroEntre(linha, codigo));
         item->defineCodigoConta(t.texto(linha, conta));
         item->defineNome(t.texto(linha, nome));
         item->defineNomeAbreviado(t.texto(linha, abreviado));
         item->defineDescricao(t.texto(linha, descricao));
-        item->defineOrdem(static_cast<int>(t.inteiro(linha, ordem)));
-        item->defineNivel(static_cast<int>(t.inteiro(linha, nivel)));
-        item->defineNumeroAjuda(static_cast<int>(t.inteiro(linha, ajuda)));
-        item->defineCodigoPai(t.nulo(linha, pai) ? 0 : static_cast<int>(t.inteiro(linha, pai)));
+        item->defineOrdem(t.inteiroEntre(linha, ordem));
+        item->defineNivel(t.inteiroEntre(linha, nivel, 0, NivelMaximoItem));
+        item->defineNumeroAjuda(t.inteiroEntre(linha, ajuda));
+        item->defineCodigoPai(t.nulo(linha, pai) ? 0 : t.inteiroEntre(linha, pai));
         itens.adiciona(std::move(item));
     }
 }

@@ -32,8 +32,9 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
     Tabela& repasses = tabelas.cdsRepasseBrix;
     repasses.abre();
     for (size_t i = 0; i < NomesProgramasRepasse.size(); ++i) {
-        const QString programa = QString::fromUtf8(NomesProgramasRepasse[i].data(),
-                                                   static_cast<qsizetype>(NomesProgramasRepasse[i].size()));
+        const QString programa =
+            QString::fromUtf8(NomesProgramasRepasse[i].data(),
+                              static_cast<qsizetype>(NomesProgramasRepasse[i].size()));
         const int l = repasses.localiza(CamposRepasse, {codigoUF, codigoMunicipio, programa}, true);
         d.repasses[i] = l >= 0 ? repasses.decimal(l, u"VAL_PAGO") : 0.0;
     }
@@ -43,7 +44,7 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
     if (const int l = matriculas.localiza(CamposMunicipio, {codigoUF, codigoMunicipio}); l >= 0) {
         for (int s = 0; s < 7; ++s) {
             d.matriculas[static_cast<size_t>(s)] =
-                static_cast<int>(matriculas.inteiro(l, QStringLiteral("NUM_MATR_%1").arg(361 + s)));
+                matriculas.inteiro(l, QStringLiteral("NUM_MATR_%1").arg(361 + s));
         }
     }
     return d;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace tavro {
 
@@ -23,13 +24,14 @@ struct TDadosMunicipio {
     double itr = 0;                 // NUM_ITR
     double fpm = 0;                 // NUM_FPM
     double cide = 0;                // NUM_CIDE
-    // Enrolments of the subfunctions 361 to 367 (NUM_MATR_361...).
-    std::array<int, 7> matriculas{};
+    // Enrolments of the subfunctions 361 to 367 (NUM_MATR_361...): decimal(12,0) counts, which
+    // an int does not hold.
+    std::array<std::int64_t, 7> matriculas{};
     // VAL_PAGO of the programs of NomesProgramasRepasse, in the same order.
     std::array<double, 7> repasses{};
 
     // Enrolments of one subfunction 361..367; 0 for any other code.
-    int matricula(int subfuncao) const {
+    std::int64_t matricula(int subfuncao) const {
         return subfuncao >= 361 && subfuncao <= 367
                    ? matriculas[static_cast<std::size_t>(subfuncao - 361)]
                    : 0;

@@ -23,6 +23,9 @@ namespace tavro {
 
 class TListaInstituicao;
 
+// Institutions stand right below "Administração Indireta" (level 1).
+inline constexpr int NivelInstituicao = 2;
+
 class TInstituicao : public TNodo {
 public:
     explicit TInstituicao(const QString& nome = {});

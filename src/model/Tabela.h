@@ -52,6 +52,16 @@ public:
     bool nulo(int linha, QStringView campo) const;
     // The same by field position (from campo()), for loops over many rows.
     std::int64_t inteiro(int linha, int campo) const { return dados().inteiro(linha, campo); }
+    // An integer the program keeps in an int (TabelaDados::inteiroEntre: out of range raises
+    // Excecao naming the table, the field and the row).
+    int inteiroEntre(int linha, QStringView campo, int minimo = std::numeric_limits<int>::min(),
+                     int maximo = std::numeric_limits<int>::max()) const {
+        return dados().inteiroEntre(linha, this->campo(campo), minimo, maximo);
+    }
+    int inteiroEntre(int linha, int campo, int minimo = std::numeric_limits<int>::min(),
+                     int maximo = std::numeric_limits<int>::max()) const {
+        return dados().inteiroEntre(linha, campo, minimo, maximo);
+    }
     QString texto(int linha, int campo) const { return dados().texto(linha, campo); }
     bool nulo(int linha, int campo) const { return dados().nulo(linha, campo); }
 

@@ -1,12 +1,16 @@
 #include "model/TabelaDados.h"
 
+#include "base/Arquivos.h"
 #include "base/Excecao.h"
+#include "model/ErroXml.h"
 
 #include <QFile>
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string_view>
@@ -16,9 +20,13 @@ namespace tavro {
 
 namespace {
 
-TipoCampo TipoDeTexto(const char* t) {
-    if (std::strcmp(t, "i4") == 0 || std::strcmp(t, "integer") == 0 || std::strcmp(t, "i2") == 0 ||
-        std::strcmp(t, "i8") == 0) {
+TipoCampo TipoDeTexto(const char* t, int& bits) {
+    if (std::strcmp(t, "i4") == 0 || std::strcmp(t, "integer") == 0) {
+        bits = 32;
+        return TipoCampo::Inteiro;
+    }
+    if (std::strcmp(t, "i2") == 0 || std::strcmp(t, "i8") == 0) {
+        bits = t[1] == '2' ? 16 : 64;
         return TipoCampo::Inteiro;
     }
     if (std::strcmp(t, "fixed") == 0 || std::strcmp(t, "bcd") == 0 || std::strcmp(t, "r8") == 0 ||
@@ -32,10 +40,10 @@ TipoCampo TipoDeTexto(const char* t) {
     return TipoCampo::Texto;
 }
 
-const char* TextoDeTipo(TipoCampo t) {
+const char* TextoDeTipo(TipoCampo t, int bits) {
     switch (t) {
         case TipoCampo::Inteiro:
-            return "i4";
+            return bits == 16 ? "i2" : bits == 64 ? "i8" : "i4";
         case TipoCampo::Decimal:
             return "fixed";
         case TipoCampo::DataHora:
@@ -49,6 +57,19 @@ const char* TextoDeTipo(TipoCampo t) {
 [[noreturn]] void Invalido(const QString& origem, const QString& detalhe) {
     throw Excecao(
         QStringLiteral("O arquivo \"%1\" não é uma tabela válida: %2").arg(origem, detalhe));
+}
+
+// Integer digits a decimal field's declaration allows: WIDTH digits, DECIMALS of them after the
+// point. Never more than 18: beyond that no amount or count of any table, and no longer what
+// the 64-bit integers they are sometimes read into hold.
+int DigitosInteiros(const Campo& c) {
+    const int casas = std::clamp(c.casas, 0, 18);
+    return c.largura <= casas || c.largura - casas > 18 ? 18 : c.largura - casas;
+}
+
+// Decimals written for a field: what it declares, within what a double carries.
+int CasasEscritas(const Campo& c) {
+    return std::clamp(c.casas, 0, 18);
 }
 
 // The texts already read in one column. Metadata columns often repeat a few values over
@@ -114,6 +135,19 @@ std::int64_t TabelaDados::inteiro(int linha, int campo) const {
     }
 }
 
+int TabelaDados::inteiroEntre(int linha, int campo, int minimo, int maximo) const {
+    const std::int64_t v = inteiro(linha, campo);
+    if (v < minimo || v > maximo) {
+        Invalido(origem_, QStringLiteral("o campo %1 da linha %2 vale %3, fora da faixa de %4 a %5")
+                              .arg(campos_[campo].nome)
+                              .arg(linha + 1)
+                              .arg(v)
+                              .arg(minimo)
+                              .arg(maximo));
+    }
+    return static_cast<int>(v);
+}
+
 double TabelaDados::decimal(int linha, int campo) const {
     const Coluna& c = colunas_[campo];
     switch (campos_[campo].tipo) {
@@ -135,7 +169,7 @@ QString TabelaDados::texto(int linha, int campo) const {
         case TipoCampo::Inteiro:
             return QString::number(c.inteiros[linha]);
         case TipoCampo::Decimal:
-            return QString::number(c.decimais[linha], 'f', campos_[campo].casas);
+            return QString::number(c.decimais[linha], 'f', CasasEscritas(campos_[campo]));
         default:
             return c.textos[linha];
     }
@@ -159,14 +193,29 @@ void TabelaDados::defineNulo(int campo) {
 
 void TabelaDados::defineValor(int campo, const char* valor, const QString& origem) {
     Coluna& c = colunas_[campo];
+    const Campo& f = campos_[campo];
     const char* fim = valor + std::strlen(valor);
-    switch (campos_[campo].tipo) {
+    const auto onde = [&] {
+        return QStringLiteral("valor \"%1\" do campo %2, linha %3,")
+            .arg(QString::fromUtf8(valor), f.nome)
+            .arg(linhas_ + 1);
+    };
+    switch (f.tipo) {
         case TipoCampo::Inteiro: {
             std::int64_t v = 0;
             auto [p, ec] = std::from_chars(valor, fim, v);
-            if (ec != std::errc() || p != fim) {
-                Invalido(origem, QStringLiteral("valor \"%1\" do campo %2 não é inteiro")
-                                     .arg(QString::fromUtf8(valor), campos_[campo].nome));
+            if (ec != std::errc() && ec != std::errc::result_out_of_range) {
+                Invalido(origem, QStringLiteral("%1 não é inteiro").arg(onde()));
+            }
+            const std::int64_t maximo = f.bits >= 64 ? std::numeric_limits<std::int64_t>::max()
+                                                     : (std::int64_t{1} << (f.bits - 1)) - 1;
+            if (ec == std::errc::result_out_of_range || v > maximo || v < -maximo - 1) {
+                Invalido(origem, QStringLiteral("%1 não cabe no campo, de inteiros de %2 bits")
+                                     .arg(onde())
+                                     .arg(f.bits));
+            }
+            if (p != fim) {
+                Invalido(origem, QStringLiteral("%1 não é inteiro").arg(onde()));
             }
             c.inteiros.push_back(v);
             break;
@@ -174,9 +223,15 @@ void TabelaDados::defineValor(int campo, const char* valor, const QString& orige
         case TipoCampo::Decimal: {
             double v = 0.0;
             auto [p, ec] = std::from_chars(valor, fim, v);
-            if (ec != std::errc() || p != fim) {
-                Invalido(origem, QStringLiteral("valor \"%1\" do campo %2 não é numérico")
-                                     .arg(QString::fromUtf8(valor), campos_[campo].nome));
+            if (ec != std::errc() || p != fim || !std::isfinite(v)) {
+                Invalido(origem, QStringLiteral("%1 não é numérico").arg(onde()));
+            }
+            const int digitos = DigitosInteiros(f);
+            if (std::fabs(v) >= std::pow(10.0, digitos)) {
+                Invalido(origem,
+                         QStringLiteral("%1 tem mais dígitos inteiros do que o campo aceita (%2)")
+                             .arg(onde())
+                             .arg(digitos));
             }
             c.decimais.push_back(v);
             break;
@@ -194,9 +249,7 @@ TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
         doc.load_buffer(conteudo.constData(), static_cast<size_t>(conteudo.size()),
                         pugi::parse_default, pugi::encoding_auto);
     if (!r) {
-        Invalido(origem, QStringLiteral("%1 (posição %2)")
-                             .arg(QString::fromUtf8(r.description()))
-                             .arg(r.offset));
+        Invalido(origem, DescricaoErroXml(r, conteudo));
     }
     const pugi::xml_node pacote = doc.child("DATAPACKET");
     if (!pacote) {
@@ -206,7 +259,7 @@ TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
     for (pugi::xml_node f : pacote.child("METADATA").child("FIELDS").children("FIELD")) {
         Campo c;
         c.nome = QString::fromUtf8(f.attribute("attrname").value());
-        c.tipo = TipoDeTexto(f.attribute("fieldtype").value());
+        c.tipo = TipoDeTexto(f.attribute("fieldtype").value(), c.bits);
         c.largura = f.attribute("WIDTH").as_int();
         c.casas = f.attribute("DECIMALS").as_int();
         if (c.nome.isEmpty()) {
@@ -215,6 +268,7 @@ TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
         campos.push_back(std::move(c));
     }
     TabelaDados t(std::move(campos));
+    t.origem_ = origem;
     const int n = static_cast<int>(t.campos_.size());
     std::vector<QByteArray> nomes;
     for (const Campo& c : t.campos_) {
@@ -278,11 +332,7 @@ TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
 }
 
 TabelaDados TabelaDados::LeArquivo(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
-    }
-    return Le(f.readAll(), caminho);
+    return Le(LeArquivoInteiro(caminho), caminho);
 }
 
 void TabelaDados::acrescentaLinha(const std::vector<QString>& valores,
@@ -310,7 +360,7 @@ QByteArray TabelaDados::escreve() const {
     for (const Campo& c : campos_) {
         pugi::xml_node f = campos.append_child("FIELD");
         f.append_attribute("attrname") = c.nome.toUtf8().constData();
-        f.append_attribute("fieldtype") = TextoDeTipo(c.tipo);
+        f.append_attribute("fieldtype") = TextoDeTipo(c.tipo, c.bits);
         if (c.tipo == TipoCampo::Texto || c.tipo == TipoCampo::Decimal) {
             f.append_attribute("WIDTH") = c.largura;
         }

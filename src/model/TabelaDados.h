@@ -6,14 +6,18 @@
 // ROWDATA / ROW with one attribute per field; a missing attribute is a null value. Files
 // declared ISO-8859-1 and UTF-8 files are read alike.
 //
-// Field types: integer (32-bit), string, bcd (exact decimal, read as a double: the tables hold
-// at most two decimals, which a double carries exactly enough for every later rounding), and
-// dateTime (kept as its text; nothing reads it).
+// Field types: integer (i2, i4 or "integer", i8: each value must fit its declared width),
+// string, bcd (exact decimal, read as a double: the tables hold at most two decimals, which a
+// double carries exactly enough for every later rounding; a value must be finite, below 10^18,
+// and have at most WIDTH - DECIMALS integer digits when WIDTH is given), and dateTime (kept as
+// its text; nothing reads it). A value that breaks its field's range refuses the whole table,
+// with the file, the field and the row (counted from 1) named.
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tavro {
@@ -25,6 +29,7 @@ struct Campo {
     TipoCampo tipo = TipoCampo::Texto;
     int largura = 0;
     int casas = 0;
+    int bits = 32;  // integer fields: the declared width
 };
 
 class TabelaDados {
@@ -42,6 +47,10 @@ public:
     bool nulo(int linha, int campo) const { return colunas_[campo].nulos[linha]; }
     // Null integers and decimals read as 0, null texts as "".
     std::int64_t inteiro(int linha, int campo) const;
+    // The integer of a code, level or count the program keeps in an int: raises Excecao naming
+    // the table, the field and the row when it is outside minimo..maximo (a null reads as 0).
+    int inteiroEntre(int linha, int campo, int minimo = std::numeric_limits<int>::min(),
+                     int maximo = std::numeric_limits<int>::max()) const;
     double decimal(int linha, int campo) const;
     QString texto(int linha, int campo) const;
 
@@ -61,6 +70,7 @@ private:
     void defineValor(int campo, const char* valor, const QString& origem);
     void defineNulo(int campo);
 
+    QString origem_;  // the file read, for messages
     std::vector<Campo> campos_;
     std::vector<Coluna> colunas_;
     int linhas_ = 0;

@@ -39,12 +39,17 @@ bool Simples(const Caractere* texto, qsizetype n, Caractere decimal, int casas) 
         return false;
     }
     int depois = -1;
+    int antes = 0;
     bool naoZero = false;
     for (; i < n; ++i) {
         const Caractere c = texto[i];
         if (c >= '0' && c <= '9') {
             naoZero = naoZero || c != '0';
             if (depois >= 0 && ++depois > casas) {
+                return false;
+            }
+            // Leading zeros and longer texts are judged on the general path.
+            if (depois < 0 && ++antes > DigitosInteirosValor) {
                 return false;
             }
         } else if (c == decimal && depois < 0) {
@@ -61,9 +66,17 @@ bool Simples(const QString& texto, QChar decimal, int casas) {
                    decimal.unicode(), casas);
 }
 
-}  // namespace
+// Integer digits of an all-digit text, leading zeros aside.
+qsizetype DigitosSignificativos(const QString& digitos) {
+    qsizetype i = 0;
+    while (i < digitos.size() && digitos.at(i) == QLatin1Char('0')) {
+        ++i;
+    }
+    return digitos.size() - i;
+}
 
-std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, QChar milhar) {
+std::optional<ValorExterno> Le(const QString& texto, QChar decimal, QChar milhar,
+                               bool* grandeDemais) {
     const ConvencoesLocais& conv = Convencoes();
     if (Simples(texto, decimal, conv.casasDecimaisMoeda)) {
         ValorExterno v{texto, false};
@@ -124,6 +137,12 @@ std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, 
             fracao = junto.right(casas);
         }
     }
+    if (DigitosSignificativos(inteiro) > DigitosInteirosValor) {
+        if (grandeDemais != nullptr) {
+            *grandeDemais = true;
+        }
+        return std::nullopt;
+    }
     bool zero = true;
     for (const QString* parte : {&inteiro, &fracao}) {
         for (QChar c : *parte) {
@@ -140,6 +159,25 @@ std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, 
         v.texto.append(fracao);
     }
     return v;
+}
+
+}  // namespace
+
+std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, QChar milhar) {
+    return Le(texto, decimal, milhar, nullptr);
+}
+
+bool ValorGrandeDemais(const QString& texto, QChar decimal, QChar milhar) {
+    bool grande = false;
+    Le(texto, decimal, milhar, &grande);
+    return grande;
+}
+
+QString TextoValorGrandeDemais() {
+    return QStringLiteral(
+               "a parte inteira tem mais de %1 dígitos, mais do que uma célula "
+               "aceita (o maior valor é 9.999.999.999.999,99)")
+        .arg(DigitosInteirosValor);
 }
 
 std::optional<ValorExterno> LeValorArquivo(const QString& texto) {

@@ -9,6 +9,9 @@
 // separator may stand anywhere, then optionally the decimal separator and digits; at least one
 // digit. Anything else (letters, a "+", an exponent, a second decimal separator, grouping
 // after the decimal separator) is not an amount, and the caller names its place.
+// An amount takes at most DigitosInteirosValor integer digits (leading zeros aside, after the
+// rounding), as the grid takes from typing: larger ones are refused as well, so that no sum of
+// cells can leave the exact range of the totals.
 
 #include <QChar>
 #include <QString>
@@ -16,6 +19,8 @@
 #include <optional>
 
 namespace tavro {
+
+inline constexpr int DigitosInteirosValor = 13;
 
 struct ValorExterno {
     // The cell text: local decimal separator, no grouping, at most the currency decimals; ""
@@ -28,6 +33,12 @@ struct ValorExterno {
 // Reads `texto`, written with the separators `decimal` and `milhar`; nullopt when it is not an
 // amount of the accepted form.
 std::optional<ValorExterno> LeValorExterno(const QString& texto, QChar decimal, QChar milhar);
+
+// Whether `texto` has the accepted form but more integer digits than an amount takes: the
+// caller's message then says so instead of calling it no amount at all.
+bool ValorGrandeDemais(const QString& texto, QChar decimal, QChar milhar);
+// The sentence that says so, for the callers' messages.
+QString TextoValorGrandeDemais();
 
 // The same for a text in the file convention ("," decimal, "." thousands).
 std::optional<ValorExterno> LeValorArquivo(const QString& texto);

@@ -1,11 +1,14 @@
 #include "transmission/Criptografia.h"
 
+#include "base/Arquivos.h"
+
 #include "base/TextoWindows1252.h"
 #include "transmission/CifraBlowfish.h"
 #include "transmission/FluxoParalelo.h"
 #include "transmission/GravacaoProvisoria.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <nettle/base64.h>
 #include <nettle/sha1.h>
@@ -107,6 +110,20 @@ void ProcessaTrechos(Operacao operacao, const CifraBlowfish& cifra, BlocoBlowfis
     }
 }
 
+// Why `origem` is not read at all ("" when it may be): anything but a regular file, or one
+// beyond the ceiling of the files the program reads.
+QString MotivoEntradaRecusada(const QString& origem) {
+    if (!QFileInfo::exists(origem)) {
+        return QString();  // the open below reports it with its own code
+    }
+    try {
+        VerificaArquivoLegivel(origem);
+    } catch (const Excecao& e) {
+        return e.mensagem();
+    }
+    return QString();
+}
+
 QString Aspas(const QString& texto) {
     return QLatin1Char('"') + texto + QLatin1Char('"');
 }
@@ -126,6 +143,10 @@ QString Aspas(const QString& texto) {
 }  // namespace
 
 void CriptografaArquivo(const QString& origem, const QString& destino, const QString& sufixoChave) {
+    // A device or a pipe would stream without end into the output.
+    if (const QString motivo = MotivoEntradaRecusada(origem); !motivo.isEmpty()) {
+        throw EEncrypt(motivo, CodigoEntradaInacessivel);
+    }
     QFile entrada(origem);
     if (!entrada.open(QIODevice::ReadOnly)) {
         throw EEncrypt(QStringLiteral("Não foi possível abrir o arquivo de entrada ") +
@@ -175,6 +196,9 @@ void CriptografaArquivo(const QString& origem, const QString& destino, const QSt
 
 void DescriptografaArquivo(const QString& origem, const QString& destino,
                            const QString& sufixoChave) {
+    if (const QString motivo = MotivoEntradaRecusada(origem); !motivo.isEmpty()) {
+        throw EDecrypt(motivo, CodigoArquivoInacessivel);
+    }
     QFile entrada(origem);
     if (!entrada.open(QIODevice::ReadOnly)) {
         throw EDecrypt(

@@ -1,5 +1,7 @@
 #include "transmission/GravacaoProvisoria.h"
 
+#include "base/Limpeza.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -26,9 +28,13 @@ bool GravacaoProvisoria::abre() {
         arquivo_.setFileName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                              QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(),
                                                            8, 16, QLatin1Char('0')));
+        // A signal that ends the run must not leave the partial file beside its target: the
+        // name is registered before the file exists, so no moment is left uncovered.
+        RegistraParaLimpeza(arquivo_.fileName());
         if (arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             return true;
         }
+        RetiraDaLimpeza(arquivo_.fileName());
         if (!QFileInfo::exists(arquivo_.fileName())) {
             break;  // not a name clash: the folder refuses new files
         }
@@ -66,6 +72,7 @@ bool GravacaoProvisoria::conclui(const QDateTime& modificacao) {
         descarta();
         return false;
     }
+    RetiraDaLimpeza(arquivo_.fileName());
     arquivo_.setFileName(QString());
     return true;
 }
@@ -76,6 +83,7 @@ void GravacaoProvisoria::descarta() {
     }
     arquivo_.close();
     arquivo_.remove();
+    RetiraDaLimpeza(arquivo_.fileName());
     arquivo_.setFileName(QString());
 }
 

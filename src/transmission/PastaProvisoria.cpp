@@ -2,8 +2,10 @@
 
 #include "base/Arquivos.h"
 #include "base/Excecao.h"
+#include "base/Limpeza.h"
 
 #include <QDir>
+#include <QLockFile>
 
 namespace tavro {
 
@@ -16,9 +18,13 @@ PastaProvisoria::PastaProvisoria() {
     if (caminho_.isEmpty()) {
         throw Excecao(QStringLiteral("Não foi possível criar o diretório %1.").arg(tentado));
     }
+    trava_ = TravaPasta(caminho_);
+    RegistraParaLimpeza(caminho_);
 }
 
 PastaProvisoria::~PastaProvisoria() {
+    RetiraDaLimpeza(caminho_);
+    trava_.reset();
     ApagaDiretorio(caminho_);
 }
 

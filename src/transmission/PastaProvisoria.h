@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QLockFile;
+
 namespace tavro {
 
 class PastaProvisoria {
@@ -19,6 +23,7 @@ public:
 
 private:
     QString caminho_;
+    std::unique_ptr<QLockFile> trava_;  // other runs see the folder in use
 };
 
 }  // namespace tavro

@@ -1,5 +1,6 @@
 #include "transmission/Zip.h"
 
+#include "base/Arquivos.h"
 #include "transmission/GravacaoProvisoria.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -158,6 +160,7 @@ struct Entrada {
     zip_uint64_t indice;
     QString nome;  // relative, "/" between folders, without "." or empty parts
     bool pasta;
+    zip_uint64_t tamanho = 0;  // inflated size, as the header declares
 };
 
 // The entry's name made relative and checked; false when it is absolute or climbs out.
@@ -197,13 +200,14 @@ QDateTime DataDaEntrada(zip_t* zip, zip_uint64_t indice) {
     return QDateTime::fromSecsSinceEpoch(estado.mtime);
 }
 
-ErroZip FalhaDeGravacao(int codigo, const GravacaoProvisoria& saida, const QString& destino) {
-    ErroZip erro = DeCodigo(codigo);
-    erro.mensagem += QStringLiteral(": %1 (%2)").arg(saida.erro(), destino);
-    return erro;
+// libzip's own words for these are English and name no cause ("Write error: Success").
+ErroZip FalhaDeGravacao(int codigo, const GravacaoProvisoria& saida, const QString& destino,
+                        std::int64_t tamanho) {
+    return {codigo, MensagemFalhaGravacao(destino, tamanho, saida.erro())};
 }
 
 bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, ErroZip& erro) {
+    zip_uint64_t restante = entrada.tamanho;
     zip_file_t* dados = zip_fopen_index(zip, entrada.indice, 0);
     if (dados == nullptr) {
         erro = DeErro(zip_get_error(zip));
@@ -212,7 +216,7 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
     GravacaoProvisoria saida(destino);
     bool ok = saida.abre();
     if (!ok) {
-        erro = FalhaDeGravacao(ZIP_ER_OPEN, saida, destino);
+        erro = FalhaDeGravacao(ZIP_ER_OPEN, saida, destino, 0);
     }
     std::vector<char> buffer(64 * 1024);
     while (ok) {
@@ -223,14 +227,21 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
             ok = false;
         } else if (lidos == 0) {
             break;
-        } else if (!saida.grava(buffer.data(), lidos)) {
-            erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino);
+        } else if (static_cast<zip_uint64_t>(lidos) > restante) {
+            erro = {ZIP_ER_INCONS,
+                    QStringLiteral("O arquivo \"%1\" do pacote é maior do que o seu cabeçalho "
+                                   "declara: o pacote está danificado.")
+                        .arg(entrada.nome)};
+            ok = false;
+        } else if (restante -= static_cast<zip_uint64_t>(lidos);
+                   !saida.grava(buffer.data(), lidos)) {
+            erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino, lidos);
             ok = false;
         }
     }
     zip_fclose(dados);
     if (ok && !saida.conclui(DataDaEntrada(zip, entrada.indice))) {
-        erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino);
+        erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino, 0);
         ok = false;
     }
     return ok;
@@ -238,7 +249,8 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
 
 }  // namespace
 
-void ExtraiArquivos(const QString& arquivoZip, const QString& pasta, QStringList* extraidos) {
+void ExtraiArquivos(const QString& arquivoZip, const QString& pasta, QStringList* extraidos,
+                    std::int64_t limiteTotal) {
     if (arquivoZip.isEmpty()) {
         return;
     }
@@ -260,6 +272,7 @@ void ExtraiArquivos(const QString& arquivoZip, const QString& pasta, QStringList
 
     // Every name is checked before anything is written.
     std::vector<Entrada> entradas;
+    zip_uint64_t declarado = 0;
     const zip_int64_t total = zip_get_num_entries(arquivo.zip, 0);
     for (zip_int64_t i = 0; i < total; ++i) {
         const auto indice = static_cast<zip_uint64_t>(i);
@@ -267,9 +280,25 @@ void ExtraiArquivos(const QString& arquivoZip, const QString& pasta, QStringList
         if (armazenado == nullptr) {
             FalhaExtracao(DeErro(zip_get_error(arquivo.zip)));
         }
-        Entrada entrada{indice, QString(), false};
+        Entrada entrada{indice, QString(), false, 0};
         if (!NomeSeguro(QString::fromUtf8(armazenado), entrada.nome, entrada.pasta)) {
             ForaDaPasta(QString::fromUtf8(armazenado));
+        }
+        zip_stat_t estado;
+        zip_stat_init(&estado);
+        if (zip_stat_index(arquivo.zip, indice, 0, &estado) != 0 ||
+            (estado.valid & ZIP_STAT_SIZE) == 0) {
+            FalhaExtracao(DeErro(zip_get_error(arquivo.zip)));
+        }
+        entrada.tamanho = estado.size;
+        declarado +=
+            std::min<zip_uint64_t>(estado.size, static_cast<zip_uint64_t>(limiteTotal) + 1);
+        if (declarado > static_cast<zip_uint64_t>(limiteTotal)) {
+            FalhaExtracao({CodigoSemMotor,
+                           QStringLiteral("O conteúdo do pacote passa de %1, mais do que um "
+                                          "pacote deste tipo pode ter: ele está danificado ou "
+                                          "não é um pacote do TAVRO.")
+                               .arg(TextoTamanho(limiteTotal))});
         }
         if (!entrada.nome.isEmpty()) {
             entradas.push_back(entrada);

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace tavro {
 
 // A failure of the zip layer; the code is libzip's error code (ZIP_ER_*), or -1.
@@ -43,7 +45,14 @@ void CompactaArquivos(const QString& arquivoZip, const QStringList& arquivos,
 // receives the extracted files (folder + stored name) in archive order; folder entries are
 // not listed. Raises EZipException "Não foi possível extrair um ou mais arquivos. ..." when
 // the archive cannot be read, is refused as unsafe, or not every file could be extracted.
+// A package is refused before anything is written when the sizes its entries declare add up
+// to more than `limiteTotal`, and an entry whose content turns out larger than its header
+// declares is not kept (its partial file removed): a small damaged or hostile archive cannot
+// fill the disk.
+inline constexpr std::int64_t LimitePacoteMetadados = std::int64_t{256} << 20;
+inline constexpr std::int64_t LimitePacoteDeclaracao = std::int64_t{1} << 30;
 void ExtraiArquivos(const QString& arquivoZip, const QString& pasta,
-                    QStringList* extraidos = nullptr);
+                    QStringList* extraidos = nullptr,
+                    std::int64_t limiteTotal = LimitePacoteDeclaracao);
 
 }  // namespace tavro

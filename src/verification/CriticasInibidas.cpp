@@ -39,7 +39,7 @@ QString Desempacota(const QString& pacote, const QString& pastaTrabalho, const Q
         *decifrado = resultado;
     }
     QStringList extraidos;
-    ExtraiArquivos(zip, extracao, &extraidos);
+    ExtraiArquivos(zip, extracao, &extraidos, LimitePacoteMetadados);
     if (extraidos.isEmpty()) {
         return {};
     }
@@ -122,11 +122,7 @@ void CopiaPacote(const QString& origem, const QString& destino) {
     if (QFileInfo(origem).canonicalFilePath() == QFileInfo(destino).canonicalFilePath()) {
         return;  // already the metadata folder's package
     }
-    QFile entrada(origem);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        throw Excecao(entrada.errorString());
-    }
-    const QByteArray bytes = entrada.readAll();
+    const QByteArray bytes = LeArquivoInteiro(origem);
     QDir().mkpath(QFileInfo(destino).absolutePath());
     QSaveFile saida(destino);
     if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() ||

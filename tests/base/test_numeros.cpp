@@ -59,6 +59,26 @@ TEST(SomaDecimal, ExataOndeODoubleErra) {
     EXPECT_EQ(S(total), "1000,00");
 }
 
+TEST(SomaDecimal, ParcelasEnormesSaoRecusadasSemTransbordar) {
+    // 19-digit operands used to overflow 64 bits: a wrong total, "--9223372036854775808,00".
+    const char* const enormes[] = {"9223372036854775807", "-9223372036854775808",
+                                   "1000000000000000000", "99999999999999999999999",
+                                   "1,99999999999999999999"};
+    for (const char* enorme : enormes) {
+        SCOPED_TRACE(enorme);
+        try {
+            SomaDecimal(QString::fromLatin1(enorme), QStringLiteral("-1"), QString());
+            ADD_FAILURE() << "somado";
+        } catch (const EConversao& e) {
+            EXPECT_FALSE(e.mensagem().contains(QStringLiteral("--")));
+        }
+    }
+    // Just below the limit every part stays exact.
+    EXPECT_EQ(S(SomaDecimal(QStringLiteral("999999999999999999,99"),
+                            QStringLiteral("-999999999999999999,99"), QStringLiteral("0,02"))),
+              "2000000000000000000,00");
+}
+
 TEST(SomaDecimal, RecusaTextoNaoNumerico) {
     EXPECT_THROW(SomaDecimal(QStringLiteral("12a"), QString(), QString()), EConversao);
     EXPECT_THROW(SomaDecimal(QStringLiteral("1,2x"), QString(), QString()), EConversao);

@@ -198,7 +198,9 @@ TEST(ArquivoDeclaracao, ArquivoQueQuebraAsRegrasERecusadoComMensagemClara) {
     } casos[] = {
         {"<Cod_Past>1</Cod_Past>", "<Cod_Past>um</Cod_Past>", "Cod_Past"},
         {"<Dados_Gerais>", "<Outro>", "não é um arquivo de declaração"},
-        {"</Tavro>", "", "não pôde ser lido"},
+        {"</Tavro>", "",
+         "O conteúdo não é um XML válido: as marcas de início e de fim não "
+         "correspondem (linha 2, coluna"},
     };
     const QByteArray original = DocumentoDeclaracao(*c.declaracao);
     for (const Caso& k : casos) {
@@ -347,7 +349,12 @@ TEST(ArquivoDeclaracao, FalhaAoGravarMantemArquivoAnteriorEAlteracoes) {
     // The target's folder is replaced by a file: no temporary file can be made beside it.
     const QString semPasta = c.pasta.escreve(QStringLiteral("nao-e-pasta"), "x") + QLatin1Char('/');
     InteracaoRoteirizada ui;
-    ui.esperaMensagem(Icone::Erro, QStringLiteral("Não foi possível gravar o arquivo"));
+    // Said in Portuguese, with what to do (the system's words were English).
+    ui.esperaMensagem(Icone::Erro, QStringLiteral("Não foi possível gravar o arquivo \"") +
+                                       semPasta + QStringLiteral("M520870.xml\": a pasta \"") +
+                                       semPasta.chopped(1) +
+                                       QStringLiteral("\" não existe ou não é uma pasta. Escolha "
+                                                      "outra pasta."));
     EXPECT_FALSE(SalvaDeclaracao(*c.declaracao, semPasta,
                                  QStringLiteral("Salvando planilhas em arquivo..."),
                                  QStringLiteral("Arquivo salvo corretamente.")));

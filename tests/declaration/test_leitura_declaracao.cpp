@@ -162,16 +162,17 @@ TEST(LeituraDeclaracao, OQueEDescartadoEAvisadoUmaVezEGravadoNoLog) {
          "<Idn_Clas>P</Idn_Clas><Idn_Tipo_Past>E</Idn_Tipo_Past><Valores_Planilha><Item>"
          "<Cod_Item>12</Cod_Item><Coluna><Cod_Colu>15</Cod_Colu><Valor>9</Valor></Coluna></Item>"
          "</Valores_Planilha>"},
-        // A folder this declaration does not have, and an institution in a declaration
-        // without indirect administration.
+        // Two folders this declaration does not have. (An institution in a declaration without
+        // indirect administration refuses the whole file: test_arquivos_danificados.)
         {"</Administracao_Direta>",
          "<Pasta><Cod_Past>999</Cod_Past><Cod_Exib>123</Cod_Exib><Idn_Dire_Indi>D</Idn_Dire_Indi>"
          "<Idn_Desp_Rece>D</Idn_Desp_Rece><Idn_Clas/><Idn_Tipo_Past>E</Idn_Tipo_Past>"
          "<Valores_Planilha><Item><Cod_Item>11</Cod_Item><Coluna><Cod_Colu>11</Cod_Colu>"
-         "<Valor>4</Valor></Coluna></Item></Valores_Planilha></Pasta></Administracao_Direta>"
-         "<Administracao_Indireta><Instituicao><Nivel>2</Nivel><Codigo>2</Codigo>"
-         "<Nome>Fundação Escola</Nome><CNPJ/><Responsavel/><Telefone/><Email/>"
-         "<Direta_Indireta>I</Direta_Indireta></Instituicao></Administracao_Indireta>"},
+         "<Valor>4</Valor></Coluna></Item></Valores_Planilha></Pasta>"
+         "<Pasta><Cod_Past>998</Cod_Past><Cod_Exib>124</Cod_Exib><Idn_Dire_Indi>D</Idn_Dire_Indi>"
+         "<Idn_Desp_Rece>D</Idn_Desp_Rece><Idn_Clas/><Idn_Tipo_Past>E</Idn_Tipo_Past>"
+         "<Valores_Planilha><Item><Cod_Item>11</Cod_Item><Coluna><Cod_Colu>11</Cod_Colu>"
+         "<Valor>5</Valor></Coluna></Item></Valores_Planilha></Pasta></Administracao_Direta>"},
     };
     for (const Troca& t : trocas) {
         ASSERT_TRUE(doc.contains(t.de)) << t.de.constData();
@@ -190,8 +191,7 @@ TEST(LeituraDeclaracao, OQueEDescartadoEAvisadoUmaVezEGravadoNoLog) {
         "- pasta \"361 - Ensino Fundamental\", conta 3.31.90.01.00.00 - APOSENTADORIAS, coluna "
         "\"Col4 2007\": valor \"9\" descartado: a célula não aceita valores",
         "- pasta de código 999 (123): a pasta não existe nesta declaração; 1 valor descartado",
-        "- instituição \"Fundação Escola\": a declaração não tem administração indireta com "
-        "balanço próprio; a instituição e as suas pastas foram descartadas",
+        "- pasta de código 998 (124): a pasta não existe nesta declaração; 1 valor descartado",
     };
     InteracaoRoteirizada ui;
     ui.esperaMensagem(Icone::Aviso,

@@ -175,3 +175,36 @@ TEST(SecoesDeclaracao, DadosDoMunicipioLidosAoAbrirEFaltaDaTabelaAvisada) {
     EXPECT_GT(d.arvore().quantidade(), 0);
     EXPECT_EQ(d.municipio().populacao, 0.0);
 }
+
+TEST(SecoesDeclaracao, InstituicaoForaDoSeuNivelOuSemLugarRecusaOArquivo) {
+    struct Caso {
+        QByteArray de, para;
+        const char* mensagem;
+    } casos[] = {
+        {"<Instituicao><Nivel>2</Nivel>", "<Instituicao><Nivel>0</Nivel>",
+         "A instituição \"Fundação Escola\" do arquivo está no nível 0, mas as instituições "
+         "ficam sempre no nível 2"},
+        {"<Instituicao><Nivel>2</Nivel>", "<Instituicao><Nivel>1</Nivel>", "está no nível 1"},
+        {"<Instituicao><Nivel>2</Nivel>", "<Instituicao><Nivel>3</Nivel>", "está no nível 3"},
+        {"<Utiliza_Indireta>S</Utiliza_Indireta>", "<Utiliza_Indireta>N</Utiliza_Indireta>",
+         "(Utiliza_Indireta \"N\", Balanco_Consolidado \"N\")"},
+        {"<Balanco_Consolidado>N</Balanco_Consolidado>",
+         "<Balanco_Consolidado>S</Balanco_Consolidado>",
+         "(Utiliza_Indireta \"S\", Balanco_Consolidado \"S\")"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        // Each used to lose the institution or its folders without a word.
+        Cenario c;
+        c.instituicao(QStringLiteral("Fundação Escola"), 2);
+        QByteArray doc = DocumentoDeclaracao(*c.declaracao);
+        ASSERT_TRUE(doc.contains(k.de));
+        doc.replace(k.de, k.para);
+        const QString caminho = c.pasta.escreve(QStringLiteral("Arquivos_2006/M520110.xml"), doc);
+        std::unique_ptr<Declaracao> aberta;
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Erro, QString::fromUtf8(k.mensagem));
+        EXPECT_FALSE(AbreDeclaracao(aberta, *c.metadados, caminho, c.arquivos));
+        EXPECT_FALSE(aberta);
+    }
+}

@@ -4,6 +4,7 @@
 #include "shell/inicio/PacotesMetadados.h"
 #include "transmission/Criptografia.h"
 #include "transmission/Pacote.h"
+#include "transmission/Zip.h"
 
 #include "support/PastaTeste.h"
 
@@ -175,4 +176,30 @@ TEST(PacotesMetadados, PacoteAntigoSemFonteERemovido) {
     DesempacotaArquivos(inst.amb.pastaMetadados + QStringLiteral("Parametros.cml"), pasta, &lista);
     EXPECT_EQ(lista.size(), 3);
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("UF.xml")));
+}
+
+TEST(CargaMetadados, PacoteDanificadoENomeadoNaParada) {
+    // The stop used to say only "Erro: 7. CRC error", without the package.
+    Instalacao inst;
+    inst.empacota();
+    const QString tabela = inst.pasta.escreve(QStringLiteral("t/ME_Item.xml"),
+                                              QByteArray(20000, 'x') + QByteArray(20000, 'y'));
+    const QString zip = inst.pasta.caminho(QStringLiteral("t/estrutura.zip"));
+    CompactaArquivo(zip, tabela);
+    QByteArray bytes = PastaTeste::Le(zip);
+    // The deflated data start after the local header, its name and its extra field.
+    const auto u16 = [&](qsizetype i) {
+        return static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
+    };
+    const qsizetype dados = 30 + u16(26) + u16(28);
+    bytes[dados + 8] = static_cast<char>(bytes[dados + 8] ^ 0x55);
+    inst.pasta.escreve(QStringLiteral("t/estrutura.zip"), bytes);
+    const QString pacote = inst.amb.pastaMetadados + QStringLiteral("Estrutura.cml");
+    CriptografaArquivo(zip, pacote);
+    const EParadaInicio p = inst.parada();
+    EXPECT_TRUE(p.mensagem().startsWith(QStringLiteral("O pacote de metadados \"") + pacote +
+                                        QStringLiteral("\" está danificado e não pôde ser lido. "
+                                                       "Experimente reinstalar o sistema")))
+        << p.mensagem().toStdString();
+    EXPECT_EQ(p.linhaLog(), QStringLiteral("FALHOU! ") + p.mensagem());
 }

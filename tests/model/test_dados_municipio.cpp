@@ -6,6 +6,8 @@
 #include "model/DadosMunicipio.h"
 #include "model/ProgramasRepasse.h"
 
+#include "support/TabelaTeste.h"
+
 #include <gtest/gtest.h>
 
 using namespace tavro;
@@ -22,7 +24,7 @@ TEST(DadosMunicipio, LeAsTresTabelasComNomeDoProgramaEmQualquerCaixa) {
     EXPECT_EQ(d.contribuicaoFundef, 28000000.0);
     EXPECT_EQ(d.icms, 110000000.0);
     EXPECT_EQ(d.cide, 900000.5);
-    EXPECT_EQ(d.matriculas, (std::array<int, 7>{42000, 1, 2, 3, 9000, 3000, 150}));
+    EXPECT_EQ(d.matriculas, (std::array<std::int64_t, 7>{42000, 1, 2, 3, 9000, 3000, 150}));
     EXPECT_EQ(d.matricula(365), 9000);
     EXPECT_EQ(d.matricula(360), 0);
     EXPECT_EQ(NomesProgramasRepasse[0], std::string_view("Alimentação Escolar"));
@@ -33,7 +35,7 @@ TEST(DadosMunicipio, MunicipioAusenteDeUmaTabelaRecebeZeroNelaSo) {
     Metadados md;
     teste::PreencheTabelasMunicipio(md.geral);
     const TDadosMunicipio semMatricula = CarregaDadosMunicipio(md.geral, 52, 520870);
-    EXPECT_EQ(semMatricula.matriculas, (std::array<int, 7>{}));
+    EXPECT_EQ(semMatricula.matriculas, (std::array<std::int64_t, 7>{}));
     EXPECT_EQ(semMatricula.cide, 7.0);
     EXPECT_EQ(semMatricula.repasses[1], 300000.0);
 
@@ -53,4 +55,18 @@ TEST(DadosMunicipio, TabelaSemArquivoFalhaAoEscolherOMunicipio) {
     teste::PreencheTabelasMunicipio(sem.geral);
     sem.geral.cdsMatricNivel.vincula(QStringLiteral("/nao/existe/Matricula_Nivel.xml"));
     EXPECT_THROW(CarregaDadosMunicipio(sem.geral, 52, 520110), Excecao);
+}
+
+TEST(DadosMunicipio, MatriculasAlemDeUmIntSaoLidasInteiras) {
+    // Counts are decimal(12,0): 3 000 000 000 used to come out negative in a 32-bit integer.
+    Metadados md;
+    teste::PreencheTabelasMunicipio(md.geral);
+    teste::DefineTabela(md.geral.cdsMatricNivel,
+                        "COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\t"
+                        "NUM_MATR_362:bcd:12:0\tNUM_MATR_363:bcd:12:0\tNUM_MATR_364:bcd:12:0\t"
+                        "NUM_MATR_365:bcd:12:0\tNUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:12:0\n"
+                        "52\t520110\t3000000000\t0\t0\t0\t0\t0\t999999999999\n");
+    const TDadosMunicipio d = CarregaDadosMunicipio(md.geral, 52, 520110);
+    EXPECT_EQ(d.matricula(361), 3000000000);
+    EXPECT_EQ(d.matricula(367), 999999999999);
 }

@@ -7,6 +7,7 @@
 #include "model/Pasta.h"
 
 #include "support/InteracaoRoteirizada.h"
+#include "support/TabelaTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -429,5 +430,30 @@ TEST_F(PastaTeste, FolhasEmLoteComoEdicoesUmaAUma) {
             }
         }
         EXPECT_EQ(lote->temValores(), umAUm->temValores());
+    }
+}
+
+TEST_F(PastaTeste, NivelDeContaForaDaFaixaRecusaATabelaNomeandoCampoELinha) {
+    // A level near 2^31 used to overflow the level arithmetic of the row list.
+    for (const char* nivel : {"2147483647", "-5", "100"}) {
+        SCOPED_TRACE(nivel);
+        teste::DefineTabela(
+            md.cdsPastaItem,
+            QStringLiteral("NUM_ANO:integer\tNUM_PERI:integer\tCOD_PAST:integer\tCOD_ITEM:integer\t"
+                           "NUM_ORDE:integer\tCOD_ITEM_PAI:integer\tNUM_NIVE:integer\t"
+                           "COD_EXIB:string:12\tNOM_ITEM:string:200\tNOM_ABRV:string:110\t"
+                           "DES_ITEM:string:3000\tNUM_HELP:integer\n"
+                           "2006\t6\t3\t1\t1\t\\N\t0\t33000000000\tDESPESAS\t\t\t0\n"
+                           "2006\t6\t3\t2\t2\t1\t%1\t33100000000\tPESSOAL\t\t\t0\n")
+                .arg(QString::fromLatin1(nivel)));
+        try {
+            carrega(3, QStringLiteral("E"));
+            ADD_FAILURE() << "carregada";
+        } catch (const Excecao& e) {
+            EXPECT_TRUE(e.mensagem().contains(
+                QStringLiteral("o campo NUM_NIVE da linha 2 vale %1, fora da faixa de 0 a 99")
+                    .arg(QString::fromLatin1(nivel))))
+                << e.mensagem().toStdString();
+        }
     }
 }

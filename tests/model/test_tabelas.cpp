@@ -28,6 +28,13 @@ const QByteArray PastaLatin1 =
     "<ROW COD_PAST=\"12\" NOM_PAST=\"Alfa\" COD_GRUP=\"3\" NUM_ORDE=\"2\" NUM_FPM=\"-0.5\"/>"
     "</ROWDATA></DATAPACKET>";
 
+// A one-field table "A" of that type with two rows.
+QByteArray Pacote(const char* tipo, const char* primeiro, const char* segundo) {
+    return QByteArray("<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"A\" fieldtype=\"") + tipo +
+           "\"/></FIELDS></METADATA><ROWDATA><ROW A=\"" + primeiro + "\"/><ROW A=\"" + segundo +
+           "\"/></ROWDATA></DATAPACKET>";
+}
+
 }  // namespace
 
 TEST(TabelaDados, LeLatin1EUtf8TipadosENulos) {
@@ -89,6 +96,22 @@ TEST(TabelaDados, RecusaArquivosInvalidosComMensagemClara) {
          "fieldtype=\"i4\"/></FIELDS></METADATA>"
          "<ROWDATA><ROW A=\"12x\"/></ROWDATA></DATAPACKET>",
          "não é inteiro"},
+        // Numbers outside what their field declares: each used to be read wrapped around, as
+        // 0, or as a value no count can have.
+        {Pacote("i4", "1", "4294967297"),
+         "valor \"4294967297\" do campo A, linha 2, não cabe no campo, de inteiros de 32 bits"},
+        {Pacote("i4", "1", "-2147483649"), "não cabe no campo, de inteiros de 32 bits"},
+        {Pacote("i2", "1", "40000"), "não cabe no campo, de inteiros de 16 bits"},
+        {Pacote("i8", "1", "9223372036854775808"), "não cabe no campo, de inteiros de 64 bits"},
+        {Pacote("fixed\" WIDTH=\"12\" DECIMALS=\"0", "1", "1e308"),
+         "valor \"1e308\" do campo A, linha 2, tem mais dígitos inteiros do que o campo aceita "
+         "(12)"},
+        {Pacote("fixed\" WIDTH=\"14\" DECIMALS=\"2", "1", "1000000000000.00"),
+         "tem mais dígitos inteiros do que o campo aceita (12)"},
+        {Pacote("fixed", "1", "1e19"), "tem mais dígitos inteiros"},
+        {Pacote("fixed", "1", "inf"), "valor \"inf\" do campo A, linha 2, não é numérico"},
+        {Pacote("fixed", "1", "nan"), "não é numérico"},
+        {Pacote("fixed", "1", "-inf"), "não é numérico"},
     };
     for (const Caso& c : casos) {
         try {
@@ -217,4 +240,25 @@ TEST(Metadados, MunicipiosDeCadaEstadoOrdenadosPorNome) {
                                            QStringLiteral("Zeta")}));
     EXPECT_EQ(&geral.municipios(QStringLiteral("DF")), &df);
     EXPECT_EQ(geral.cdsUF.caminho(), pasta.caminho(QStringLiteral("UF.xml")));
+}
+
+TEST(TabelaDados, InteiroGuardadoNumIntForaDaFaixaNomeiaTabelaCampoELinha) {
+    // A code declared 64-bit, or a decimal count, used to be cut to 32 bits: 4294967297 was
+    // taken for folder 1.
+    for (const char* tipo : {"i8", "fixed\" WIDTH=\"12\" DECIMALS=\"0"}) {
+        SCOPED_TRACE(tipo);
+        const TabelaDados t =
+            TabelaDados::Le(Pacote(tipo, "7", "4294967297"), QStringLiteral("ME_Pasta.xml"));
+        EXPECT_EQ(t.inteiroEntre(0, 0), 7);
+        EXPECT_EQ(t.inteiro(1, 0), 4294967297);
+        try {
+            t.inteiroEntre(1, 0);
+            ADD_FAILURE() << "aceito";
+        } catch (const Excecao& e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("O arquivo \"ME_Pasta.xml\" não é uma tabela "
+                                                   "válida: o campo A da linha 2 vale 4294967297, "
+                                                   "fora da faixa de -2147483648 a 2147483647"));
+        }
+        EXPECT_THROW(t.inteiroEntre(0, 0, 0, 5), Excecao);
+    }
 }

@@ -46,6 +46,14 @@ TEST(ValorExterno, ArredondaMeioParaLongeDoZeroSemPassarPorBinario) {
         {"--5", nullptr, false},
         {"5-", nullptr, false},
         {"1 000", nullptr, false},
+        // At most 13 integer digits, as typing allows; leading zeros do not count.
+        {"9999999999999,99", "9999999999999,99", false},
+        {"0009.999.999.999.999,99", "0009999999999999,99", false},
+        {"-9999999999999", "-9999999999999", false},
+        {"10000000000000", nullptr, false},
+        {"-10.000.000.000.000,00", nullptr, false},
+        {"9999999999999,995", nullptr, false},  // the rounding carries into a 14th digit
+        {"9223372036854775807", nullptr, false},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.texto);
@@ -58,6 +66,19 @@ TEST(ValorExterno, ArredondaMeioParaLongeDoZeroSemPassarPorBinario) {
                 EXPECT_EQ(v->arredondado, k.arredondado);
             }
         }
+    }
+}
+
+TEST(ValorExterno, GrandeDemaisEDistinguidoDoQueNaoEValor) {
+    for (const char* texto : {"10000000000000", "-1.000.000.000.000.000", "9999999999999,995"}) {
+        EXPECT_TRUE(
+            ValorGrandeDemais(QString::fromLatin1(texto), QLatin1Char(','), QLatin1Char('.')))
+            << texto;
+    }
+    for (const char* texto : {"9999999999999", "abc", "1e20", ""}) {
+        EXPECT_FALSE(
+            ValorGrandeDemais(QString::fromLatin1(texto), QLatin1Char(','), QLatin1Char('.')))
+            << texto;
     }
 }
 

@@ -6,11 +6,16 @@
 #include "support/Processo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -429,4 +434,101 @@ TEST(Programa, RoteiroDeCapturaTiraAsFigurasETermina) {
     EXPECT_EQ(semBotao.codigo, 1);
     EXPECT_TRUE(semBotao.erros.contains(QStringLiteral("NaoExiste")))
         << semBotao.erros.toStdString();
+}
+
+TEST(Programa, PastaDeTrabalhoSaiComSinalEAAbandonadaEApagadaNoInicio) {
+    PastaTeste home;
+    PastaTeste tmp;
+    InstalaMetadados(home);
+    QProcessEnvironment env = AmbientePrograma(home, tmp.caminho());
+    env.remove(QStringLiteral("TAVRO_AUTOMATICO"));  // waits on the opening screen
+    const QString trabalho = tmp.caminho(QStringLiteral("tavro"));
+    // Starts the program and waits until its tables are unpacked.
+    const auto inicia = [&](QProcess& p) {
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TAVRO_BIN), {});
+        EXPECT_TRUE(p.waitForStarted());
+        QElapsedTimer relogio;
+        relogio.start();
+        while (relogio.elapsed() < 60000 && p.state() == QProcess::Running) {
+            const QStringList pastas = PastasTMP(trabalho);
+            if (!pastas.isEmpty() &&
+                QFileInfo::exists(trabalho + QLatin1Char('/') + pastas.first() + "/UF.xml")) {
+                return pastas.first();
+            }
+            QThread::msleep(20);
+        }
+        ADD_FAILURE() << "no work folder";
+        return QString();
+    };
+    {
+        // Ended by a signal: the folder of decrypted tables goes with it.
+        QProcess p;
+        ASSERT_FALSE(inicia(p).isEmpty());
+        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_TRUE(PastasTMP(trabalho).isEmpty()) << PastasTMP(trabalho).join(' ').toStdString();
+    }
+    QString abandonada;
+    {
+        // Killed outright nothing can be done at once; the next start removes it.
+        QProcess p;
+        abandonada = inicia(p);
+        ASSERT_FALSE(abandonada.isEmpty());
+        p.kill();
+        ASSERT_TRUE(p.waitForFinished(20000));
+        ASSERT_EQ(PastasTMP(trabalho), QStringList{abandonada});
+    }
+    env.insert(QStringLiteral("TAVRO_AUTOMATICO"), QStringLiteral("1"));
+    const Resultado r = Executa(QStringLiteral(TAVRO_BIN), {}, env);
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(PastasTMP(trabalho).isEmpty()) << PastasTMP(trabalho).join(' ').toStdString();
+    EXPECT_TRUE(
+        QString::fromLatin1(PastaTeste::Le(home.caminho(QStringLiteral("log/tavro_log.csv"))))
+            .contains(QStringLiteral("Pasta de trabalho abandonada por uma execução "
+                                     "interrompida removida")));
+}
+
+TEST(LinhaDeComando, ConversaoRecusaOQueNaoPodeManterAntesDeGravar) {
+    // Each used to be written back without part of the file, and reported as a success.
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
+    const QString arquivo = home.caminho(QStringLiteral("M520870.xml"));
+    ASSERT_EQ(instalada
+                  .executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                            QStringLiteral("520870"), QStringLiteral("--instituicoes"),
+                            QStringLiteral("1"), QStringLiteral("--preencher"), arquivo})
+                  .codigo,
+              0);
+    const QByteArray original = PastaTeste::Le(arquivo);
+    struct Caso {
+        const char *de, *para, *mensagem;
+    } casos[] = {
+        {"<Dados_Gerais><UF>52</UF>", "<Dados_Gerais><UF>99</UF>", "UF de código 99"},
+        {"<Instituicao><Nivel>2</Nivel>", "<Instituicao><Nivel>3</Nivel>", "está no nível 3"},
+        {"<Utiliza_Indireta>S</Utiliza_Indireta>", "<Utiliza_Indireta>N</Utiliza_Indireta>",
+         "Utiliza_Indireta \"N\""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        QByteArray alterado = original;
+        ASSERT_TRUE(alterado.contains(k.de));
+        alterado.replace(k.de, k.para);
+        home.escreve(QStringLiteral("M520870.xml"), alterado);
+        const QString saida = home.caminho(QStringLiteral("saida.xml"));
+        for (const QStringList& args : {QStringList{QStringLiteral("converter"), arquivo},
+                                        QStringList{QStringLiteral("converter"), arquivo, saida}}) {
+            const Resultado r = instalada.executa(args);
+            EXPECT_EQ(r.codigo, 2);
+            EXPECT_TRUE(r.erros.contains(QString::fromUtf8(k.mensagem))) << r.erros.toStdString();
+            EXPECT_EQ(PastaTeste::Le(arquivo), alterado);
+            EXPECT_FALSE(QFileInfo::exists(saida));
+        }
+    }
+    // Not a regular file.
+    const Resultado r = instalada.executa({QStringLiteral("converter"), QStringLiteral("/dev/zero"),
+                                           home.caminho(QStringLiteral("z.xml"))});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("não é um arquivo comum")))
+        << r.erros.toStdString();
 }

@@ -4,8 +4,14 @@
 #include "support/Processo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -20,10 +26,13 @@ protected:
     PastaTeste pasta;
     PastaTeste temporaria;
 
-    Resultado executa(const QStringList& args) {
+    QProcessEnvironment ambiente() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), temporaria.caminho());
-        return tavro::teste::ExecutaProcesso(QStringLiteral(TAVRO_CLI_BIN), args, env);
+        return env;
+    }
+    Resultado executa(const QStringList& args) {
+        return tavro::teste::ExecutaProcesso(QStringLiteral(TAVRO_CLI_BIN), args, ambiente());
     }
 
     // What the runs left in the temporary folder ("tavro-cli/" holds the work folders).
@@ -87,4 +96,70 @@ TEST_F(ComandosPacote, TextoIdaEVolta) {
     r = executa({QStringLiteral("decifrar-texto"), QStringLiteral("abcde")});
     EXPECT_EQ(r.codigo, 2);
     EXPECT_EQ(r.erros, QStringLiteral("Base64: Incorrect string format\n"));
+}
+
+TEST_F(ComandosPacote, EntradaQueNaoEArquivoComumERecusada) {
+    // /dev/zero used to be read (and written out) without end.
+    const QString saida = pasta.caminho(QStringLiteral("saida.cml"));
+    struct Caso {
+        const char* comando;
+        QString alvo;
+    } casos[] = {{"cifrar", saida},
+                 {"decifrar", saida},
+                 {"desempacotar", pasta.caminho(QStringLiteral("destino"))},
+                 {"checksum", QString()}};
+    for (const QString& entrada : {QStringLiteral("/dev/zero"), pasta.caminho()}) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(k.comando) + " " + entrada.toStdString());
+            QStringList args{QString::fromLatin1(k.comando), entrada};
+            if (!k.alvo.isEmpty()) {
+                args << k.alvo;
+            }
+            const Resultado r = executa(args);
+            EXPECT_EQ(r.codigo, 2);
+            EXPECT_TRUE(r.erros.contains(QStringLiteral("\"") + entrada +
+                                         QStringLiteral("\" não é um arquivo comum (é uma pasta, "
+                                                        "um dispositivo ou um canal) e não pode "
+                                                        "ser lido. Escolha um arquivo.")))
+                << r.erros.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(saida));
+            EXPECT_FALSE(QFileInfo::exists(pasta.caminho(QStringLiteral("destino"))));
+        }
+    }
+}
+
+TEST_F(ComandosPacote, SinalNoMeioDaGravacaoNaoDeixaArquivoParcial) {
+    // A killed "cifrar" used to leave its hidden partial file beside the target.
+    const QString grande = pasta.caminho(QStringLiteral("grande.bin"));
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(std::int64_t{900} << 20));  // sparse: costs no disk
+    }
+    const QString destino = pasta.caminho(QStringLiteral("alvo/grande.cml"));
+    QDir().mkpath(pasta.caminho(QStringLiteral("alvo")));
+    const auto parciais = [&] {
+        return QDir(pasta.caminho(QStringLiteral("alvo")))
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    for (int sinal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sinal);
+        QProcess p;
+        p.setProcessEnvironment(ambiente());
+        p.start(QStringLiteral(TAVRO_CLI_BIN), {QStringLiteral("cifrar"), grande, destino});
+        ASSERT_TRUE(p.waitForStarted());
+        QElapsedTimer relogio;
+        relogio.start();
+        while (parciais().isEmpty() && p.state() == QProcess::Running &&
+               relogio.elapsed() < 20000) {
+            QThread::msleep(5);
+        }
+        ASSERT_EQ(p.state(), QProcess::Running) << "ended before it could be interrupted";
+        ASSERT_FALSE(parciais().isEmpty());
+        ::kill(static_cast<pid_t>(p.processId()), sinal);
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);  // ended by the signal, as it was sent
+        EXPECT_TRUE(parciais().isEmpty()) << parciais().join(' ').toStdString();
+        EXPECT_TRUE(restos().isEmpty()) << restos().join(' ').toStdString();
+    }
 }

@@ -44,7 +44,9 @@ struct Arquivo {
                 return -1;
             }
             const qint64 n = std::min(tamanho, static_cast<qint64>(entrada.size()) - posicao);
-            std::memcpy(destino, entrada.data() + posicao, static_cast<std::size_t>(n));
+            if (n > 0) {  // an empty input has no data pointer to copy from
+                std::memcpy(destino, entrada.data() + posicao, static_cast<std::size_t>(n));
+            }
             posicao += n;
             return n;
         };

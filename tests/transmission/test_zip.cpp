@@ -313,3 +313,81 @@ TEST(Zip, ListaVaziaFazArquivoSemEntradas) {
     ExtraiArquivos(zip, pasta.caminho(QStringLiteral("destino")), &lista);
     EXPECT_EQ(lista, QStringList{"intocada"});
 }
+
+TEST(Zip, PacoteQueDeclaraMaisQueOTetoERecusadoAntesDeGravar) {
+    PastaTeste pasta;
+    const QString zip = pasta.caminho(QStringLiteral("grande.zip"));
+    pasta.escreve(QStringLiteral("origem/a.txt"), QByteArray(300 * 1024, 'a'));
+    pasta.escreve(QStringLiteral("origem/b.txt"), QByteArray(300 * 1024, 'b'));
+    CompactaArquivos(zip, {pasta.caminho(QStringLiteral("origem/a.txt")),
+                           pasta.caminho(QStringLiteral("origem/b.txt"))});
+    const QString destino = pasta.caminho(QStringLiteral("destino/"));
+    try {
+        ExtraiArquivos(zip, destino, nullptr, 512 * 1024);
+        ADD_FAILURE() << "extraído";
+    } catch (const EZipException& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral(
+            "O conteúdo do pacote passa de 512 KiB, mais do que um pacote deste tipo pode ter")))
+            << e.mensagem().toStdString();
+    }
+    // Not even the first entry, which fits alone, was written.
+    EXPECT_TRUE(QDir(destino).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ExtraiArquivos(zip, destino, nullptr, 600 * 1024);
+    EXPECT_EQ(QFileInfo(destino + QStringLiteral("b.txt")).size(), 300 * 1024);
+}
+
+TEST(Zip, EntradaMaiorQueOCabecalhoDeclaraNaoEGravada) {
+    // A bomb: the headers promise a few bytes, the data inflate to far more.
+    PastaTeste pasta;
+    const QString zip = pasta.caminho(QStringLiteral("bomba.zip"));
+    const int real = 4 * 1024 * 1024;
+    pasta.escreve(QStringLiteral("origem/z.txt"), QByteArray(real, 'z'));
+    CompactaArquivo(zip, pasta.caminho(QStringLiteral("origem/z.txt")));
+    QByteArray bytes = PastaTeste::Le(zip);
+    const auto declara = [&](qsizetype pos) {
+        // Uncompressed size, little-endian, in the local header (offset 22) and the central
+        // directory entry (offset 24).
+        const char pouco[4] = {16, 0, 0, 0};
+        bytes.replace(pos, 4, pouco, 4);
+    };
+    const qsizetype local = bytes.indexOf(QByteArray("PK\x03\x04", 4));
+    const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(local, 0);
+    ASSERT_GT(central, local);
+    declara(local + 22);
+    declara(central + 24);
+    pasta.escreve(QStringLiteral("bomba.zip"), bytes);
+
+    const QString destino = pasta.caminho(QStringLiteral("destino/"));
+    QStringList lista;
+    try {
+        ExtraiArquivos(zip, destino, &lista);
+        ADD_FAILURE() << "extraído";
+    } catch (const EZipException& e) {
+        EXPECT_TRUE(e.mensagem().contains(
+            QStringLiteral("O arquivo \"z.txt\" do pacote é maior do que o seu cabeçalho declara")))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_TRUE(lista.isEmpty());
+    EXPECT_TRUE(QDir(destino).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(Zip, FalhaDeGravacaoDitaEmPortuguesComOQueFazer) {
+    // A file stands where the archive has a folder: libzip's words were "Can't open file:
+    // Success: Not a directory".
+    PastaTeste pasta;
+    const QString zip = pasta.caminho(QStringLiteral("p.zip"));
+    pasta.escreve(QStringLiteral("origem/a/b.txt"), "conteúdo");
+    CompactaArquivo(zip, pasta.caminho(QStringLiteral("origem/a/b.txt")),
+                    pasta.caminho(QStringLiteral("origem")));
+    const QString destino = pasta.caminho(QStringLiteral("destino/"));
+    pasta.escreve(QStringLiteral("destino/a"), "um arquivo");
+    QString mensagem;
+    EXPECT_NE(CodigoDe([&] { ExtraiArquivos(zip, destino, nullptr); }, &mensagem), 0);
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("Não foi possível gravar o arquivo \"") + destino +
+                                  QStringLiteral("a/b.txt\": a pasta \"") + destino +
+                                  QStringLiteral("a\" não existe ou não é uma pasta. Escolha "
+                                                 "outra pasta.")))
+        << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains(QStringLiteral("Success")));
+}

@@ -111,7 +111,7 @@ std::unique_ptr<TInstituicao> TfrmDadosInstIndi::instituicao() const {
     i->defineTelefone(ValorCampoMascarado(mskTelefone));
     i->defineEmail(edtEmail->text());
     i->defineTipoInstituicao(QStringLiteral("I"));
-    i->defineNivel(2);
+    i->defineNivel(NivelInstituicao);
     return i;
 }
 

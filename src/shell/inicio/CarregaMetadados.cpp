@@ -41,9 +41,15 @@ void DesempacotaTodos(const Ambiente& amb) {
             continue;
         }
         try {
-            ExtraiArquivos(zip, amb.pastaTrabalho, nullptr);
+            ExtraiArquivos(zip, amb.pastaTrabalho, nullptr, LimitePacoteMetadados);
         } catch (const EZipException& e) {
-            throw EParadaInicio(QStringLiteral("FALHOU! ") + e.mensagem(), e.mensagem());
+            // Say which package: the zip layer's words name only the entry.
+            const QString texto = QStringLiteral(
+                                      "O pacote de metadados \"%1\" está danificado e não pôde ser "
+                                      "lido. Experimente reinstalar o sistema para corrigir este "
+                                      "problema.\r\n%2")
+                                      .arg(amb.pastaMetadados + nome, e.mensagem());
+            throw EParadaInicio(QStringLiteral("FALHOU! ") + texto, texto);
         }
         ApagaArquivo(zip, false);
     }
@@ -87,8 +93,7 @@ void CarregaMetadados(const Ambiente& amb, Metadados& m) {
     m.geral.cdsItem.abre();
     m.geral.cdsPeriodo.abre();
     const Tabela& periodo = m.geral.cdsPeriodo;
-    const int anoMetadados =
-        periodo.dados().linhas() > 0 ? static_cast<int>(periodo.inteiro(0, u"NUM_ANO")) : 0;
+    const int anoMetadados = periodo.dados().linhas() > 0 ? periodo.inteiroEntre(0, u"NUM_ANO") : 0;
     if (anoMetadados != AnoDeclaracao) {
         const QString texto =
             QStringLiteral(
@@ -105,8 +110,8 @@ void CarregaMetadados(const Ambiente& amb, Metadados& m) {
         throw Excecao(QStringLiteral("A tabela Parametro não tem o ano e o período atuais."));
     }
     const int primeira = parametro.linhas().front();
-    m.ano = static_cast<int>(parametro.inteiro(primeira, u"NUM_ANO_ATUA"));
-    m.periodo = static_cast<int>(parametro.inteiro(primeira, u"NUM_PERI_ATUA"));
+    m.ano = parametro.inteiroEntre(primeira, u"NUM_ANO_ATUA");
+    m.periodo = parametro.inteiroEntre(primeira, u"NUM_PERI_ATUA");
     const int linha = periodo.localiza({QStringLiteral("Num_Ano"), QStringLiteral("Num_Peri")},
                                        {m.ano, m.periodo});
     if (linha >= 0) {

@@ -111,8 +111,7 @@ void TfrmTavro::NovaDeclaracao() {
     Tabela& estados = sessao_.metadados().geral.cdsUF;
     estados.abre();
     for (int linha : estados.linhas()) {
-        uf->addItem(estados.texto(linha, u"NOM_UF"),
-                    static_cast<int>(estados.inteiro(linha, u"COD_UF")));
+        uf->addItem(estados.texto(linha, u"NOM_UF"), estados.inteiroEntre(linha, u"COD_UF"));
     }
     uf->setCurrentIndex(-1);
     Habilita(uf, true);
@@ -147,7 +146,7 @@ void TfrmTavro::EscolheUF(int codigoUF) {
     Tabela& tabela = sessao_.metadados().geral.municipios(declaracao().gerais().siglaUF);
     for (int linha : tabela.linhas()) {
         municipio->addItem(tabela.texto(linha, u"NOM_MUNI"),
-                           static_cast<int>(tabela.inteiro(linha, u"COD_MUNI")));
+                           tabela.inteiroEntre(linha, u"COD_MUNI"));
     }
     municipio->setCurrentIndex(-1);
     Habilita(municipio, true);

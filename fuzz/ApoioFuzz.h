@@ -1,0 +1,19 @@
+#pragma once
+// What every fuzz target shares: a Qt core application, a silent user interaction that answers
+// No to every question (nothing is saved), and a private scratch folder for the readers that
+// take files.
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavro::fuzz {
+
+// Once per process: the application, the silent interaction, the event log off to a scratch
+// file.
+void Inicializa();
+// A folder of this process ("/" at the end), removed at exit.
+const QString& PastaRascunho();
+// Writes `dados` to <rascunho>/<nome> and returns the path.
+QString GravaRascunho(const QString& nome, const QByteArray& dados);
+
+}  // namespace tavro::fuzz

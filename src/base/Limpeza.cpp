@@ -1,0 +1,155 @@
+#include "base/Limpeza.h"
+
+#include "base/Arquivos.h"
+#include "base/Log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <ftw.h>
+#include <unistd.h>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+
+namespace tavro {
+
+namespace {
+
+// The lock file inside a work folder.
+const char* const NomeTrava = ".tavro.lock";
+
+constexpr int Vagas = 64;
+constexpr int TamanhoCaminho = 4096;
+
+// A slot goes free -> reserved (being written) -> ready -> free. The handler reads only ready
+// slots.
+enum Estado : int { Livre = 0, Reservada = 1, Pronta = 2 };
+struct Vaga {
+    std::atomic<int> estado{Livre};
+    char caminho[TamanhoCaminho];
+};
+Vaga vagas[Vagas];
+
+int RemoveEntrada(const char* caminho, const struct stat*, int tipo, struct FTW*) {
+    if (tipo == FTW_DP) {
+        ::rmdir(caminho);
+    } else {
+        ::unlink(caminho);
+    }
+    return 0;
+}
+
+void RemoveCaminho(const char* caminho) {
+    struct stat st;
+    if (::lstat(caminho, &st) != 0) {
+        return;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::nftw(caminho, RemoveEntrada, 16, FTW_DEPTH | FTW_PHYS);
+    } else {
+        ::unlink(caminho);
+    }
+}
+
+void AoSinal(int sinal) {
+    for (Vaga& v : vagas) {
+        if (v.estado.load() == Pronta) {
+            RemoveCaminho(v.caminho);
+        }
+    }
+    // Ends as the signal would have ended it, so the caller sees the real cause.
+    std::signal(sinal, SIG_DFL);
+    std::raise(sinal);
+}
+
+}  // namespace
+
+void InstalaLimpezaEmSinais() {
+    struct sigaction acao;
+    std::memset(&acao, 0, sizeof acao);
+    acao.sa_handler = AoSinal;
+    sigemptyset(&acao.sa_mask);
+    for (int sinal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        sigaddset(&acao.sa_mask, sinal);
+    }
+    for (int sinal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        ::sigaction(sinal, &acao, nullptr);
+    }
+}
+
+void RegistraParaLimpeza(const QString& caminho) {
+    QByteArray nome = QFile::encodeName(caminho);
+    while (nome.size() > 1 && nome.endsWith('/')) {
+        nome.chop(1);
+    }
+    if (nome.isEmpty() || nome.size() >= TamanhoCaminho) {
+        return;
+    }
+    for (Vaga& v : vagas) {
+        int livre = Livre;
+        if (v.estado.compare_exchange_strong(livre, Reservada)) {
+            std::memcpy(v.caminho, nome.constData(), static_cast<size_t>(nome.size()) + 1);
+            v.estado.store(Pronta);
+            return;
+        }
+    }
+}
+
+void RetiraDaLimpeza(const QString& caminho) {
+    QByteArray nome = QFile::encodeName(caminho);
+    while (nome.size() > 1 && nome.endsWith('/')) {
+        nome.chop(1);
+    }
+    for (Vaga& v : vagas) {
+        int pronta = Pronta;
+        if (v.estado.load() == Pronta && std::strcmp(v.caminho, nome.constData()) == 0 &&
+            v.estado.compare_exchange_strong(pronta, Reservada)) {
+            v.estado.store(Livre);
+            return;
+        }
+    }
+}
+
+std::unique_ptr<QLockFile> TravaPasta(const QString& pasta) {
+    auto trava = std::make_unique<QLockFile>(pasta + QLatin1String(NomeTrava));
+    trava->setStaleLockTime(0);
+    if (!trava->tryLock(0)) {
+        return nullptr;
+    }
+    return trava;
+}
+
+void RemovePastasAbandonadas(const QString& base) {
+    if (base.isEmpty()) {
+        return;
+    }
+    const QDir dir(base);
+    const QDateTime umaHoraAtras = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QFileInfo& info :
+         dir.entryInfoList({QStringLiteral("TMP*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString pasta = info.absoluteFilePath() + QLatin1Char('/');
+        bool abandonada = false;
+        if (QFileInfo::exists(pasta + QLatin1String(NomeTrava))) {
+            // Taking the lock succeeds only when its process is gone (a stale lock is removed).
+            QLockFile trava(pasta + QLatin1String(NomeTrava));
+            trava.setStaleLockTime(0);
+            abandonada = trava.tryLock(0);
+        } else {
+            // A run locks its folder as soon as it made it: an old folder without a lock was
+            // left by a version that did not lock.
+            abandonada = info.lastModified().toUTC() < umaHoraAtras;
+        }
+        if (abandonada) {
+            ApagaDiretorio(pasta);
+            GravaLog(QStringLiteral("Pasta de trabalho abandonada por uma execução interrompida "
+                                    "removida: %1")
+                         .arg(pasta));
+        }
+    }
+}
+
+}  // namespace tavro
