@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 #include <cerrno>
 
@@ -79,27 +80,46 @@ void ApagaDiretorio(const QString& pasta) {
     dir.removeRecursively();
 }
 
-bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExiste) {
-    if (!QFileInfo(origem).isFile()) {
+bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExiste,
+                  QString* erro) {
+    auto falha = [erro](const QString& motivo) {
+        if (erro != nullptr) {
+            *erro = motivo;
+        }
         return false;
+    };
+    QFile fonte(origem);
+    if (!QFileInfo(origem).isFile() || !fonte.open(QIODevice::ReadOnly)) {
+        return falha(fonte.errorString());
     }
     if (QFileInfo::exists(destino)) {
         if (falhaSeExiste) {
-            return false;
+            return falha(QStringLiteral("O arquivo já existe."));
         }
+        // A read-only target is replaced too, as before.
         QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::WriteOwner);
-        if (!QFile::remove(destino)) {
-            return false;
+    }
+    QSaveFile copia(destino);
+    if (!copia.open(QIODevice::WriteOnly)) {
+        return falha(copia.errorString());
+    }
+    constexpr qint64 Bloco = 1 << 20;
+    while (!fonte.atEnd()) {
+        const QByteArray bytes = fonte.read(Bloco);
+        if ((bytes.isEmpty() && fonte.error() != QFileDevice::NoError) ||
+            copia.write(bytes) != bytes.size()) {
+            copia.cancelWriting();
+            return falha(bytes.isEmpty() ? fonte.errorString() : copia.errorString());
         }
     }
-    if (!QFile::copy(origem, destino)) {
-        return false;
+    if (!copia.commit()) {
+        return falha(copia.errorString());
     }
     QDateTime quando = QFileInfo(origem).lastModified();
     quando.setTime(QTime(quando.time().hour(), quando.time().minute(), 0, 0));
-    QFile copia(destino);
-    if (copia.open(QIODevice::ReadWrite)) {
-        copia.setFileTime(quando, QFileDevice::FileModificationTime);
+    QFile feita(destino);
+    if (feita.open(QIODevice::ReadWrite)) {
+        feita.setFileTime(quando, QFileDevice::FileModificationTime);
     }
     return true;
 }

@@ -29,9 +29,11 @@ QString CriaDiretorioTemporarioEm(const QString& base, QString* tentado = nullpt
 // Deletes the folder with everything inside it; failures on single entries are ignored.
 void ApagaDiretorio(const QString& pasta);
 // Copies a file and gives the copy the source's modification time with seconds and
-// milliseconds set to zero. False when the copy fails (or the target exists and
-// `falhaSeExiste` is set).
-bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExiste);
+// milliseconds set to zero. The copy is written beside the target and renamed over it, so a
+// failed copy leaves a previous target as it was. False when the copy fails (or the target
+// exists and `falhaSeExiste` is set); `erro`, when given, then receives the reason.
+bool CopiaArquivo(const QString& origem, const QString& destino, bool falhaSeExiste,
+                  QString* erro = nullptr);
 // The system's reason for a failed CopiaArquivo as a number for messages: ENOENT when the
 // source is not a file, otherwise `errnoDaCopia` (errno right after the copy), EIO when 0.
 int CodigoErroCopia(const QString& origem, int errnoDaCopia);

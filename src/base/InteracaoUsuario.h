@@ -33,6 +33,13 @@ public:
                                         const QString& filtro) = 0;
     virtual QString escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
                                          const QString& filtro) = 0;
+    // The same for a caller that asks itself before replacing an existing file (so the user is
+    // not asked twice); by default the plain choice.
+    virtual QString escolheArquivoSalvarSemConfirmar(const QString& titulo,
+                                                     const QString& caminhoSugerido,
+                                                     const QString& filtro) {
+        return escolheArquivoSalvar(titulo, caminhoSugerido, filtro);
+    }
 
     // The notice window: `texto` in a read-only area, OK held back for a countdown when
     // `temporizado`, and the check box "Sempre exibir este aviso" (starting at `sempreExibir`)

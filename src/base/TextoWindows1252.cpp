@@ -28,21 +28,36 @@ char ByteDe(char32_t ponto) {
 
 }  // namespace
 
+// Both conversions write into storage sized once: whole files go through them.
+
 QByteArray ParaWindows1252(const QString& texto) {
-    QByteArray bytes;
-    bytes.reserve(texto.size());
-    for (const char32_t ponto : texto.toUcs4()) {
-        bytes.append(ByteDe(ponto));
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    char* saida = bytes.data();
+    qsizetype n = 0;
+    const char16_t* u = reinterpret_cast<const char16_t*>(texto.utf16());
+    const qsizetype total = texto.size();
+    for (qsizetype i = 0; i < total; ++i) {
+        const char16_t c = u[i];
+        if (QChar::isSurrogate(c)) {
+            // A character beyond the basic plane (a pair) or a broken pair: one "?".
+            if (QChar::isHighSurrogate(c) && i + 1 < total && QChar::isLowSurrogate(u[i + 1])) {
+                ++i;
+            }
+            saida[n++] = '?';
+            continue;
+        }
+        saida[n++] = ByteDe(c);
     }
+    bytes.truncate(n);
     return bytes;
 }
 
 QString DeWindows1252(const QByteArray& bytes) {
-    QString texto;
-    texto.reserve(bytes.size());
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        texto.append(u >= 0x80 && u < 0xA0 ? QChar(kFaixa80[u - 0x80]) : QChar(u));
+    QString texto(bytes.size(), Qt::Uninitialized);
+    char16_t* saida = reinterpret_cast<char16_t*>(texto.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        saida[i] = b >= 0x80 && b < 0xA0 ? kFaixa80[b - 0x80] : char16_t(b);
     }
     return texto;
 }

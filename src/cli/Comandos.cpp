@@ -1,4 +1,5 @@
 #include "cli/Comando.h"
+#include "cli/ComandosArquivos.h"
 #include "cli/ComandosDeclaracao.h"
 #include "cli/ComandosManual.h"
 #include "cli/ComandosMetadados.h"
@@ -38,6 +39,20 @@ const std::vector<Comando>& Comandos() {
         {"exemplo", "--municipio CODIGO [--instituicoes N] [--preencher] SAIDA",
          "cria uma declaração de exemplo para o município, opcionalmente preenchida", 3, 6,
          ExecutaExemplo},
+        {"exportar-csv", "ARQUIVO SAIDA.csv",
+         "exporta as planilhas da declaração para um arquivo CSV (Windows-1252)", 2, 2,
+         ExecutaExportarCsv},
+        {"importar-csv", "ARQUIVO ENTRADA.csv",
+         "preenche as planilhas da declaração com o arquivo CSV e grava a declaração", 2, 2,
+         ExecutaImportarCsv},
+        {"incorporar", "ARQUIVO OUTRO [--partes PARTE,...]",
+         "incorpora à declaração partes de outro arquivo do mesmo município (todas, sem "
+         "--partes) e a grava;\n      PARTE: receita-direta, despesa-direta, receita-indireta, "
+         "despesa-indireta, complementares,\n      demonstrativo, limites",
+         2, 4, ExecutaIncorporar},
+        {"importar-ops", "ARQUIVO ENTRADA.ops",
+         "importa a receita do arquivo do VESKA para a declaração e a grava", 2, 2,
+         ExecutaImportarOps},
         {"relatorio",
          "--lista | NOME ARQUIVO [--pasta COD_PAST [--instituicao CODIGO]] "
          "(--pdf SAIDA.pdf | --texto)",

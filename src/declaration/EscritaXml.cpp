@@ -138,4 +138,14 @@ QString LugarPasta(const TArvore& arvore, const TPasta& pasta) {
                        : lugar;
 }
 
+pugi::xml_node FilhoElemento(pugi::xml_node pai, int indice) {
+    int i = 0;
+    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element && i++ == indice) {
+            return n;
+        }
+    }
+    return {};
+}
+
 }  // namespace tavro

@@ -3,6 +3,7 @@
 // declaration library).
 
 #include "base/Excecao.h"
+#include "base/InteracaoUsuario.h"
 #include "declaration/Declaracao.h"
 #include "model/OcorrenciasLeitura.h"
 #include "model/ValorExterno.h"
@@ -25,6 +26,12 @@ QString TextoFilho(pugi::xml_node pai, const char* nome);
 // The integer of the first child of that name. Raises EConversao naming the element when it is
 // empty or not a number.
 int InteiroFilho(pugi::xml_node pai, const char* nome);
+// "A instituição de administração indireta <name>, com o CNPJ <CNPJ>, não está cadastrada.
+// Deseja incorporá-la?" (Yes, No, No to all, Yes to all), for a file's institution the
+// declaration lacks.
+Resposta PerguntaInstituicaoNova(const QString& nome, const QString& cnpj);
+// The `indice`-th element child of `pai` (comments and text skipped); null when there is none.
+pugi::xml_node FilhoElemento(pugi::xml_node pai, int indice);
 
 // Kinds "E" and "N": spreadsheets the user types into, written and read alike.
 bool TipoDigitado(const QString& tipo);

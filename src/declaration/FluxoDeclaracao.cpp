@@ -8,6 +8,7 @@
 #include "base/Versao.h"
 #include "declaration/EscritaXml.h"
 #include "declaration/Municipios.h"
+#include "declaration/ReceitaVeska.h"
 #include "model/Pasta.h"
 
 #include <QDir>
@@ -71,13 +72,18 @@ bool EscolheMunicipio(Declaracao& d, int codigoMunicipio, const QString& pastaAr
                 "ser consideradas as transferências intragovernamentais."));
         }
     }
-    StatusAberto status(QStringLiteral("Inicializando planilhas..."));
-    g.codigoMunicipio = codigoMunicipio;
-    g.nomeMunicipio = nome;
-    g.usaIndireta = usaIndireta;
-    g.balancoConsolidado = consolidado;
-    ConstroiArvore(d, usaIndireta && !consolidado);
-    CarregaDadosMunicipio(d);
+    {
+        StatusAberto status(QStringLiteral("Inicializando planilhas..."));
+        g.codigoMunicipio = codigoMunicipio;
+        g.nomeMunicipio = nome;
+        g.usaIndireta = usaIndireta;
+        g.balancoConsolidado = consolidado;
+        ConstroiArvore(d, usaIndireta && !consolidado);
+        CarregaDadosMunicipio(d);
+    }
+    if (ui.confirma(PerguntaImportaVeska)) {
+        ImportaReceitaVeska(d);
+    }
     d.marcaAlteracao();
     // Building the new declaration is no step the user could undo.
     d.reiniciaHistorico();

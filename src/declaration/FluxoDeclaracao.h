@@ -15,14 +15,19 @@
 
 namespace tavro {
 
+inline const QString PerguntaImportaVeska = QStringLiteral(
+    "Caso o município já tenha declarado o VESKA é possível importar as informações de receita "
+    "do arquivo salvo. \rDeseja importar os dados de receita do VESKA agora?");
+
 // Builds the tree of a declaration: the base nodes (with "Administração Indireta" when
 // `comIndireta`), the direct folders after node 1, the "A" folders at the end, the edit
 // notifications (an edit sets DadosAlterados) and the consolidated folders loaded.
 void ConstroiArvore(Declaracao& declaracao, bool comIndireta);
 
 // The questions and the building that follow the choice of a municipality in the chooser
-// (the state is already loaded with CarregaMunicipios). False when the user declined: nothing
-// was built. `pastaArquivos` is where declaration files live.
+// (the state is already loaded with CarregaMunicipios), ending with the offer to import the
+// revenue of the other system's file (PerguntaImportaVeska). False when the user declined:
+// nothing was built. `pastaArquivos` is where declaration files live.
 bool EscolheMunicipio(Declaracao& declaracao, int codigoMunicipio, const QString& pastaArquivos);
 
 // Writes the declaration to <pastaArquivos>M<code>.xml when it has unsaved changes, with the

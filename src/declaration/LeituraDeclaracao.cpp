@@ -38,16 +38,6 @@ void Analisa(pugi::xml_document& doc, const QByteArray& conteudo, const QString&
     }
 }
 
-pugi::xml_node FilhoElemento(pugi::xml_node pai, int indice) {
-    int i = 0;
-    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling()) {
-        if (n.type() == pugi::node_element && i++ == indice) {
-            return n;
-        }
-    }
-    return {};
-}
-
 [[noreturn]] void NaoEDeclaracao(const QString& origem) {
     throw Excecao(
         QStringLiteral("O arquivo \"%1\" não é um arquivo de declaração do TAVRO.").arg(origem));

@@ -129,12 +129,7 @@ bool LeInstituicao(Declaracao& d, pugi::xml_node e, SelecaoLeitura& selecao) {
         return false;
     }
     if (selecao.modoInstituicoes == 2) {
-        const Resposta r =
-            Interacao().pergunta(QStringLiteral("A instituição de administração indireta %1, com o "
-                                                "CNPJ %2, não está cadastrada. Deseja "
-                                                "incorporá-la?")
-                                     .arg(nome, FormataCNPJ(cnpj)),
-                                 Botoes::SimNaoTodos, Icone::Pergunta, Resposta::Sim);
+        const Resposta r = PerguntaInstituicaoNova(nome, cnpj);
         if (r == Resposta::NaoParaTodos) {
             selecao.modoInstituicoes = 3;
             return false;
@@ -256,6 +251,14 @@ void PreencheInformacoesComplementaresExemplo(TPasta& pasta, std::mt19937& gerad
             }
         }
     }
+}
+
+Resposta PerguntaInstituicaoNova(const QString& nome, const QString& cnpj) {
+    return Interacao().pergunta(QStringLiteral("A instituição de administração indireta %1, com o "
+                                               "CNPJ %2, não está cadastrada. Deseja "
+                                               "incorporá-la?")
+                                    .arg(nome, FormataCNPJ(cnpj)),
+                                Botoes::SimNaoTodos, Icone::Pergunta, Resposta::Sim);
 }
 
 }  // namespace tavro

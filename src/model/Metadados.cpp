@@ -38,4 +38,11 @@ Tabela& TdtmGeral::municipios(const QString& siglaUF) {
     return *t;
 }
 
+QString TextoPeriodo(int ano, const QString& descricao, bool ultimoDoAno) {
+    if (ultimoDoAno) {
+        return QString::number(ano) + QLatin1Char(' ') + descricao;
+    }
+    return descricao + QLatin1Char('/') + QString::number(ano);
+}
+
 }  // namespace tavro

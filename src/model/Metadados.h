@@ -61,4 +61,8 @@ struct Metadados {
     bool ultimoPeriodoAno = false;
 };
 
+// The period as the user reads it: "<year> <description>" in the last period of the year,
+// otherwise "<description>/<year>".
+QString TextoPeriodo(int ano, const QString& descricao, bool ultimoDoAno);
+
 }  // namespace tavro

@@ -1,4 +1,5 @@
 #include "base/CodificacaoXml.h"
+#include "base/TextoWindows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,22 @@ TEST(CodificacaoXml, Windows1252DeclaradaOuNaoViraUtf8) {
         EXPECT_EQ(r.bytes, k.saida) << k.entrada.constData();
         EXPECT_EQ(r.recodificado, k.recodificado) << k.entrada.constData();
     }
+}
+
+TEST(TextoWindows1252, TodosOsBytesIdaEVoltaEOQueFaltaViraInterrogacao) {
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b) {
+        todos.append(static_cast<char>(b));
+    }
+    const QString texto = tavro::DeWindows1252(todos);
+    ASSERT_EQ(texto.size(), 256);
+    EXPECT_EQ(texto.at(0x80), QChar(0x20AC));  // €
+    EXPECT_EQ(texto.at(0x9F), QChar(0x0178));  // Ÿ
+    EXPECT_EQ(texto.at(0xE7), QChar(0x00E7));  // ç
+    EXPECT_EQ(tavro::ParaWindows1252(texto), todos);
+    // A character the code page lacks, one beyond the basic plane (a surrogate pair) and a
+    // broken pair each become one "?".
+    const QString faltam = QStringLiteral("a") + QChar(0x0101) + QStringLiteral("b") +
+                           QString::fromUcs4(U"\U0001F600") + QChar(0xD800) + QStringLiteral("c");
+    EXPECT_EQ(tavro::ParaWindows1252(faltam), QByteArray("a?b??c"));
 }

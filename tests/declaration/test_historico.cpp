@@ -5,7 +5,9 @@
 #include "FixtureDeclaracao.h"
 
 #include "declaration/Declaracao.h"
+#include "declaration/ExportacaoCsv.h"
 #include "declaration/FluxoDeclaracao.h"
+#include "declaration/ImportacaoCsv.h"
 #include "model/AcoesPlanilhas.h"
 #include "model/Arvore.h"
 #include "model/InfComplementares.h"
@@ -116,6 +118,14 @@ struct CasoAlteracao {
 }  // namespace
 
 TEST(Historico, CadaAlteracaoDesfeitaERefeitaComTotais) {
+    // A CSV export of the same declaration with other amounts, for the import case.
+    QString csvAlterado;
+    {
+        Salva outra;
+        Pasta(outra.d, 1)->defineCelula(1, 2, QStringLiteral("777,77"), true);
+        Pasta(outra.d, 3)->defineCelula(2, 1, QStringLiteral("10,10"), true);
+        csvAlterado = TextoExportacaoCsv(outra.d, 0);
+    }
     const std::vector<CasoAlteracao> casos = {
         {"cell typed as in the grid, parent and accumulator follow",
          "digitação em 4.11.12.02.00.00",
@@ -158,6 +168,11 @@ TEST(Historico, CadaAlteracaoDesfeitaERefeitaComTotais) {
              quint32 n = 0;
              PreencheAleatoriamente(d.arvore(), nullptr,
                                     [&n](quint32 limite) { return (n += 123457) % limite; });
+         }},
+        {"CSV import of the whole tree as one step", "importação de CSV",
+         [&csvAlterado](Declaracao& d) {
+             ImportacaoCsv importacao = LeImportacaoCsv(d, csvAlterado, 0);
+             AplicaImportacaoCsv(d, importacao);
          }},
         {"debug clear of every folder as one step", "limpeza das planilhas",
          [](Declaracao& d) {

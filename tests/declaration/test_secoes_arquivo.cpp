@@ -2,6 +2,7 @@
 // demonstrative, and the municipality's reference data, through a save and an open.
 
 #include "declaration/ApoioArquivo.h"
+#include "declaration/CenarioCompleto.h"
 #include "declaration/MetadadosCompletos.h"
 
 #include "base/Numeros.h"
@@ -27,60 +28,10 @@ namespace {
 
 using D = TDemonstrativoFuncao;
 
-struct Cenario {
-    PastaTeste pasta;
-    QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
-    QString arquivos = pasta.caminho(QStringLiteral("Arquivos_2006/"));
-    std::unique_ptr<Metadados> metadados;
-    std::unique_ptr<Declaracao> declaracao;
+using Cenario = teste::CenarioCompleto;
 
-    explicit Cenario(bool comIndireta = true) {
-        QDir().mkpath(trabalho);
-        QDir().mkpath(arquivos);
-        metadados = teste::MetadadosCompletos(trabalho);
-        declaracao = std::make_unique<Declaracao>(*metadados);
-        Declaracao& d = *declaracao;
-        EXPECT_TRUE(CarregaMunicipios(d, 52));
-        EXPECT_TRUE(DefineMunicipio(d, 520110));
-        d.gerais().usaIndireta = comIndireta;
-        d.gerais().balancoConsolidado = !comIndireta;
-        ConstroiArvore(d, comIndireta);
-    }
-
-    TInstituicao* instituicao(const QString& nome, int codigo) {
-        auto i = std::make_unique<TInstituicao>(nome);
-        i->defineCodigo(codigo);
-        i->defineCnpj(QStringLiteral("11222333000181"));
-        i->defineResponsavel(QStringLiteral("Resp. ") + nome);
-        i->defineTelefone(QStringLiteral("6233334444"));
-        i->defineEmail(QStringLiteral("inst@exemplo.gov.br"));
-        return InsereInstituicao(declaracao->contextoInstituicoes(), std::move(i));
-    }
-
-    QString salva() {
-        InteracaoRoteirizada ui;
-        ui.esperaMensagem(Icone::Informacao, QStringLiteral("Arquivo salvo corretamente."));
-        declaracao->marcaAlteracao();
-        EXPECT_TRUE(SalvaDeclaracao(*declaracao, arquivos, QStringLiteral("Salvando"),
-                                    QStringLiteral("Arquivo salvo corretamente.")));
-        return arquivos + QStringLiteral("M520110.xml");
-    }
-
-    std::unique_ptr<Declaracao> abre(const QString& caminho) {
-        std::unique_ptr<Declaracao> aberta;
-        InteracaoRoteirizada ui;
-        EXPECT_TRUE(AbreDeclaracao(aberta, *metadados, caminho, arquivos));
-        return aberta;
-    }
-};
-
-// The first folder with that code after `depoisDe`.
 TPasta* Pasta(Declaracao& d, int codigo, int depoisDe = 0) {
-    TPasta* pasta = teste::PastaPorCodigo(d.arvore(), codigo, depoisDe);
-    if (pasta != nullptr) {
-        pasta->carrega();
-    }
-    return pasta;
+    return teste::PastaConstruida(d, codigo, depoisDe);
 }
 
 }  // namespace
@@ -217,7 +168,9 @@ TEST(SecoesDeclaracao, DadosDoMunicipioLidosAoAbrirEFaltaDaTabelaAvisada) {
     ui.esperaPergunta(QStringLiteral("Você selecionou o Município Anápolis (Goiás)"), Resposta::Sim)
         .esperaPergunta(QStringLiteral("Já existe um arquivo"), Resposta::Sim)
         .esperaPergunta(QStringLiteral("entidade de administração indireta"), Resposta::Nao)
-        .esperaMensagem(Icone::Erro, QStringLiteral("Dados_Municipio.xml"));
+        .esperaMensagem(Icone::Erro, QStringLiteral("Dados_Municipio.xml"))
+        .esperaPergunta(QStringLiteral("Deseja importar os dados de receita do VESKA agora?"),
+                        Resposta::Nao);
     EXPECT_TRUE(EscolheMunicipio(d, 520110, c.arquivos));
     EXPECT_GT(d.arvore().quantidade(), 0);
     EXPECT_EQ(d.municipio().populacao, 0.0);

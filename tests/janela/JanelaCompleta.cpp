@@ -57,6 +57,8 @@ void JanelaCompleta::novaDeclaracao() {
     InteracaoRoteirizada ui;
     ui.esperaPergunta(QStringLiteral("Você selecionou o Município"), Resposta::Sim)
         .esperaPergunta(QStringLiteral("O seu município tem entidade de administração"),
+                        Resposta::Nao)
+        .esperaPergunta(QStringLiteral("Deseja importar os dados de receita do VESKA agora?"),
                         Resposta::Nao);
     escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
 }

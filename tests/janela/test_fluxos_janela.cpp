@@ -17,6 +17,7 @@
 #include "model/ui/PaginaInstituicao.h"
 #include "model/ui/PastaInfComp.h"
 #include "model/ui/PastaPlanilha.h"
+#include "shell/ui/AcoesArquivos.h"
 #include "shell/ui/CampoMascarado.h"
 #include "shell/ui/InteracaoGui.h"
 #include "shell/ui/PaginaDadosGerais.h"
@@ -57,6 +58,7 @@ const QString PerguntaIndireta =
 const QString PerguntaConsolida = QStringLiteral("O balanço que será utilizado");
 const QString InformacaoConsolidada = QStringLiteral("As informações fornecidas deverão estar");
 const QString Salvo = QStringLiteral("Arquivo salvo corretamente.");
+const QString PerguntaVeska = QStringLiteral("Deseja importar os dados de receita do VESKA agora?");
 
 QStringList Itens(QComboBox* c) {
     QStringList textos;
@@ -157,6 +159,12 @@ protected:
                 ui.esperaMensagem(Icone::Informacao, InformacaoConsolidada);
             }
         }
+        // Every answer given and the first one Yes: the declaration is built.
+        const bool cria = respostas.size() >= 2 && respostas[0] == QLatin1String("S") &&
+                          (respostas[1] == QLatin1String("N") || respostas.size() == 3);
+        if (cria) {
+            ui.esperaPergunta(PerguntaVeska, Resposta::Nao);
+        }
         escolhe(gerais()->cbxMunicipio(), municipio);
     }
 
@@ -222,6 +230,7 @@ TEST_F(FluxosJanela, NovaDeclaracaoPelosSeletoresComAsPerguntas) {
                     ui.esperaMensagem(Icone::Informacao, InformacaoConsolidada);
                 }
             }
+            ui.esperaPergunta(PerguntaVeska, Resposta::Nao);
             escolhe(gerais()->cbxMunicipio(), QStringLiteral("Goiânia"));
             EXPECT_EQ(ui.status(), QStringList{QStringLiteral("Inicializando planilhas...")});
         }
@@ -521,7 +530,8 @@ TEST_F(FluxosJanela, InstituicoesPelaPaginaDaAdministracaoIndireta) {
         ui.esperaPergunta(PerguntaPreencher, Resposta::Sim)
             .esperaPergunta(PerguntaExiste, Resposta::Sim)
             .esperaPergunta(PerguntaIndireta, Resposta::Sim)
-            .esperaPergunta(PerguntaConsolida, Resposta::Nao);
+            .esperaPergunta(PerguntaConsolida, Resposta::Nao)
+            .esperaPergunta(PerguntaVeska, Resposta::Nao);
         escolhe(gerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
     }
     janela->trvArvore()->selecionaPosicao(PosCompletaIndireta);
@@ -568,4 +578,66 @@ TEST_F(FluxosJanela, EdicaoPendenteDoDemonstrativoConfirmadaAoSairEAoSalvar) {
     InteracaoRoteirizada semAviso;
     janela->trvArvore()->selecionaPosicao(PosCompletaDireta);
     janela->trvArvore()->selecionaPosicao(posDemonstrativo);
+}
+
+// The file actions of the "Arquivos" menu reach their flows from the window: export and import
+// of the CSV file, incorporation (the tree as after an open), the revenue import and the backup
+// copy refused while there are unsaved changes.
+TEST_F(FluxosJanela, AcoesDoMenuArquivos) {
+    novaDeclaracao(QStringLiteral("Anápolis"), {QStringLiteral("S"), QStringLiteral("N")});
+    pastaCarregada(1)->defineCelula(1, 2, QStringLiteral("10"), true);
+    const QString salvo = salva();
+    auto* acoes = janela->findChild<AcoesArquivos*>(QStringLiteral("acoesArquivos"));
+    ASSERT_NE(acoes, nullptr);
+    QStringList titulos;
+    acoes->escolheEscopo = [&](const QString& titulo) {
+        titulos << titulo;
+        return std::optional<EscopoArvore>(EscopoArvore::Tudo);
+    };
+    const QString csv = pasta.caminho(QStringLiteral("M520110.csv"));
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaSalvar(csv).esperaMensagem(Icone::Informacao,
+                                            QStringLiteral("Exportação terminada com sucesso."));
+        janela->acoes().actExportarDados->trigger();
+    }
+    EXPECT_TRUE(QFile::exists(csv));
+
+    janela->trvArvore()->selecionaPosicao(PosCompletaReceitas);
+    pastaCarregada(1)->defineCelula(1, 2, QStringLiteral("20"), true);
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaAbrir(csv).esperaMensagem(Icone::Informacao, QStringLiteral("Dados importados."));
+        janela->acoes().actImportarDados->trigger();
+    }
+    EXPECT_EQ(titulos, QStringList({QStringLiteral("Exportar para arquivo..."),
+                                    QStringLiteral("Importar arquivo")}));
+    EXPECT_EQ(pastaCarregada(1)->celulaTexto(1, 2), QStringLiteral("10"));
+    EXPECT_TRUE(janela->acoes().actSalvarDados->isEnabled());
+
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao,
+                          QStringLiteral("Salve os dados antes de realizar esta operação."));
+        janela->acoes().actCriarCopiaSeguranca->trigger();
+    }
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Informacao, QStringLiteral("Para realizar esta operação"))
+            .esperaAbrir(QString());
+        janela->acoes().actImportarDadosVeska->trigger();
+    }
+
+    pastaCarregada(1)->defineCelula(1, 2, QStringLiteral("30"), true);
+    acoes->escolhePartes = [] { return std::optional(PartesIncorporacao::Todas()); };
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(QStringLiteral("Há dados não salvos."), Resposta::Sim)
+            .esperaAbrir(salvo)
+            .esperaAviso(QStringLiteral("Os dados do arquivo selecionado foram incorporados."));
+        janela->acoes().actIncorporarDados->trigger();
+    }
+    EXPECT_EQ(pastaCarregada(1)->celulaTexto(1, 2), QStringLiteral("10"));
+    EXPECT_EQ(janela->posicaoSelecionada(), PosCompletaDadosGerais);
+    EXPECT_TRUE(janela->acoes().actSalvarDados->isEnabled());
 }

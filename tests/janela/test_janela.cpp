@@ -110,25 +110,6 @@ TEST_F(JanelaTeste, JanelaVaziaSoComOsComandosDeSempre) {
     EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
 }
 
-TEST_F(JanelaTeste, ComandosAindaNaoConstruidosAvisam) {
-    preenche();
-    mostra();
-    const char* nomes[] = {"actIncorporarDados",         "actCriarCopiaSeguranca",
-                           "actRestaurarCopiaSeguranca", "actExportarDados",
-                           "actImportarDados",           "actImportarDadosVeska"};
-    for (const char* nome : nomes) {
-        QAction* acao = janela->findChild<QAction*>(QString::fromLatin1(nome));
-        ASSERT_NE(acao, nullptr) << nome;
-        EXPECT_TRUE(acao->isEnabled()) << nome;
-        InteracaoRoteirizada ui;
-        ui.esperaMensagem(Icone::Informacao,
-                          QStringLiteral("Esta função ainda não está disponível nesta versão."));
-        acao->trigger();
-        EXPECT_FALSE(ui.pendente()) << nome;
-    }
-    EXPECT_FALSE(declaracao->dadosAlterados());
-}
-
 TEST_F(JanelaTeste, TamanhoPosicaoEArvoreLembradosNoTavroIni) {
     ambiente.arquivoIni =
         pasta.escreve(QStringLiteral("tavro.ini"), "[TelaAbertura]\nOrdem0=1\nOrdem1=0\n");

@@ -351,6 +351,8 @@ TEST_F(VerificacaoJanela, PacoteDeInibidasDanificadoEhInformadoNaEscolhaDoMunici
     ui.esperaPergunta(QStringLiteral("Você selecionou o Município"), Resposta::Sim)
         .esperaPergunta(QStringLiteral("O seu município tem entidade de administração"),
                         Resposta::Nao)
+        .esperaPergunta(QStringLiteral("Deseja importar os dados de receita do VESKA agora?"),
+                        Resposta::Nao)
         .esperaMensagem(Icone::Erro, QStringLiteral("nenhuma crítica será inibida"));
     escolhe(janela->paginaDadosGerais()->cbxMunicipio(), QStringLiteral("Anápolis"));
     EXPECT_TRUE(declaracao().criticasInibidas().isEmpty());

@@ -290,6 +290,105 @@ TEST(LinhaDeComando, ConversaoNoLugarGuardaOOriginalEAvisaDoQueMudou) {
     EXPECT_EQ(PastaTeste::Le(arquivo), novo);
 }
 
+// The file operations of the command line: CSV out and back, a refused CSV, incorporation, the
+// other system's revenue file, and their exit codes. A refused file leaves the declaration as it
+// was.
+TEST(LinhaDeComando, ExportaImportaIncorporaEImportaReceita) {
+    const LinhaDeComandoInstalada instalada;
+    const PastaTeste& home = instalada.home;
+    auto semData = [](const QByteArray& xml) {
+        return QString::fromUtf8(xml).remove(
+            QRegularExpression(QStringLiteral("<Data>[^<]*</Data>")));
+    };
+    const QString arquivo = home.caminho(QStringLiteral("M520870.xml"));
+    ASSERT_EQ(instalada
+                  .executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                            QStringLiteral("520870"), QStringLiteral("--instituicoes"),
+                            QStringLiteral("2"), QStringLiteral("--preencher"), arquivo})
+                  .codigo,
+              0);
+    // What the program itself writes back after opening it.
+    const QString base = home.caminho(QStringLiteral("base.xml"));
+    ASSERT_EQ(instalada.executa({QStringLiteral("converter"), arquivo, base}).codigo, 0);
+
+    const QString csv = home.caminho(QStringLiteral("M520870.csv"));
+    Resultado r = instalada.executa({QStringLiteral("exportar-csv"), arquivo, csv});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QByteArray texto = PastaTeste::Le(csv);
+    EXPECT_TRUE(texto.startsWith("I;")) << texto.left(200).toStdString();
+    EXPECT_TRUE(texto.contains("\r\nT;Dados Gerais \\ Administra\xE7\xE3o Direta \\ Receitas\r\n"));
+
+    r = instalada.executa({QStringLiteral("importar-csv"), arquivo, csv});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_EQ(semData(PastaTeste::Le(arquivo)), semData(PastaTeste::Le(base)));
+
+    const QByteArray antes = PastaTeste::Le(arquivo);
+    const QString ruim = home.escreve(QStringLiteral("ruim.csv"), "T;x\r\nV;1;1;9.99;x;1\r\n");
+    r = instalada.executa({QStringLiteral("importar-csv"), arquivo, ruim});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("linha 2: a conta 9.99 não existe")))
+        << r.erros.toStdString();
+    EXPECT_EQ(PastaTeste::Le(arquivo), antes);
+
+    // Everything of the file into an empty declaration holding its first institution: the same
+    // spreadsheets, the second institution created.
+    const QString vazia = home.caminho(QStringLiteral("vazia/M520870.xml"));
+    QDir().mkpath(home.caminho(QStringLiteral("vazia")));
+    ASSERT_EQ(instalada
+                  .executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                            QStringLiteral("520870"), QStringLiteral("--instituicoes"),
+                            QStringLiteral("1"), vazia})
+                  .codigo,
+              0);
+    r = instalada.executa(
+        {QStringLiteral("incorporar"), vazia, arquivo, QStringLiteral("--partes"),
+         QStringLiteral("receita-direta,despesa-direta,despesa-indireta,"
+                        "receita-indireta,complementares,demonstrativo,limites")});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QString csvVazia = home.caminho(QStringLiteral("vazia.csv"));
+    ASSERT_EQ(instalada.executa({QStringLiteral("exportar-csv"), vazia, csvVazia}).codigo, 0);
+    EXPECT_EQ(PastaTeste::Le(csvVazia), texto);
+
+    const QByteArray incorporado = PastaTeste::Le(vazia);
+    r = instalada.executa({QStringLiteral("incorporar"), vazia, arquivo, QStringLiteral("--partes"),
+                           QStringLiteral("receita,limites")});
+    EXPECT_EQ(r.codigo, 1);
+    QByteArray outroMunicipio = PastaTeste::Le(arquivo);
+    outroMunicipio.replace("<Municipio>520870</Municipio>", "<Municipio>520110</Municipio>");
+    r = instalada.executa({QStringLiteral("incorporar"), vazia,
+                           home.escreve(QStringLiteral("outro.xml"), outroMunicipio)});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("pois o arquivo pertence ao município Goiás/")))
+        << r.erros.toStdString();
+    EXPECT_EQ(PastaTeste::Le(vazia), incorporado);
+
+    // The other system's revenue: IRRF under its other code, into the direct revenue folder.
+    const QByteArray ops = QByteArrayLiteral(
+        "<?xml version=\"1.0\"?><VESKA><Configuracao><ANO_BASE>2006</ANO_BASE>"
+        "<PERIODO>6</PERIODO></Configuracao><DadosGerais><CO_UF>52</CO_UF>"
+        "<CO_MUNICIPIO>520870</CO_MUNICIPIO></DadosGerais><ListaPastas><Pasta>"
+        "<CO_PASTA>3</CO_PASTA><GRUPO>0</GRUPO><ITEM><CO_ITEM>1</CO_ITEM>"
+        "<CO_ITEM_EXIBICAO>1112043100</CO_ITEM_EXIBICAO><COLUNA><CO_TIPO>2</CO_TIPO>"
+        "<NU_VALOR>4321</NU_VALOR></COLUNA></ITEM></Pasta></ListaPastas></VESKA>");
+    r = instalada.executa({QStringLiteral("importar-ops"), arquivo,
+                           home.escreve(QStringLiteral("M520870.ops"), ops)});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    ASSERT_EQ(instalada.executa({QStringLiteral("exportar-csv"), arquivo, csv}).codigo, 0);
+    const QString linhas = QString::fromLatin1(PastaTeste::Le(csv));
+    EXPECT_TRUE(linhas.contains(QRegularExpression(
+        QStringLiteral("\r\nV;1;1;4\\.11\\.12\\.04\\.00\\.00;[^;]*;[^;]*;4321[.,]00;"))))
+        << linhas.left(2000).toStdString();
+    QByteArray outroOps = ops;
+    outroOps.replace("<CO_MUNICIPIO>520870", "<CO_MUNICIPIO>520110");
+    const QByteArray depois = PastaTeste::Le(arquivo);
+    r = instalada.executa({QStringLiteral("importar-ops"), arquivo,
+                           home.escreve(QStringLiteral("outro.ops"), outroOps)});
+    EXPECT_EQ(r.codigo, 2);
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("não contém dados de Goiânia-GO")))
+        << r.erros.toStdString();
+    EXPECT_EQ(PastaTeste::Le(arquivo), depois);
+}
+
 TEST(Programa, RoteiroDeCapturaTiraAsFigurasETermina) {
     LinhaDeComandoInstalada instalada;
     const QString declaracao = instalada.home.caminho(QStringLiteral("Arquivos_2006/M520870.xml"));

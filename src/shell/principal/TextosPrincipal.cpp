@@ -1,14 +1,12 @@
 #include "shell/principal/TextosPrincipal.h"
 
 #include "base/ConvencoesLocais.h"
+#include "model/Metadados.h"
 
 namespace tavro {
 
 QString TextoPeriodo(const PeriodoDeclaracao& p) {
-    if (p.ultimoDoAno) {
-        return QString::number(p.ano) + QLatin1Char(' ') + p.descricao;
-    }
-    return p.descricao + QLatin1Char('/') + QString::number(p.ano);
+    return TextoPeriodo(p.ano, p.descricao, p.ultimoDoAno);
 }
 
 QString RotuloPeriodo(const PeriodoDeclaracao& p) {

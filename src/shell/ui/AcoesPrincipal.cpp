@@ -1,6 +1,5 @@
 #include "shell/ui/AcoesPrincipal.h"
 
-#include "base/InteracaoUsuario.h"
 #include "shell/principal/EstadoAcoes.h"
 #include "shell/principal/TextosPrincipal.h"
 
@@ -114,21 +113,7 @@ AcoesPrincipal CriaAcoes(QObject* dono) {
     a.relDemonstrativoFuncao = new QAction(LegendaDemonstrativoFuncao, dono);
     a.relDemonstrativoFuncao->setObjectName(QStringLiteral("relDemonstrativoFuncao"));
     QObject::connect(a.mnuAtualizar, &QAction::triggered, a.actAtualizaTavro, &QAction::trigger);
-    for (QAction* acao : a.indisponiveis()) {
-        QObject::connect(acao, &QAction::triggered, dono, &AvisaFuncaoIndisponivel);
-    }
     return a;
-}
-
-void AvisaFuncaoIndisponivel() {
-    Interacao().informacao(QStringLiteral("Esta função ainda não está disponível nesta versão."));
-}
-
-std::vector<QAction*> AcoesPrincipal::indisponiveis() const {
-    // The report entries are not here: each runs its report, and one whose report is not
-    // built yet stays disabled (MenuRelatorios).
-    return {actIncorporarDados, actCriarCopiaSeguranca, actRestaurarCopiaSeguranca,
-            actExportarDados,   actImportarDados,       actImportarDadosVeska};
 }
 
 std::vector<QAction*> AcoesPrincipal::depuracao() const {

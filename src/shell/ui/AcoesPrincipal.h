@@ -72,19 +72,11 @@ struct AcoesPrincipal {
 
     // The actions shown only in debug mode: the five DEBUG ones and the updater.
     std::vector<QAction*> depuracao() const;
-    // The commands whose work is not built yet: each one, triggered, says so
-    // (AvisaFuncaoIndisponivel) instead of doing nothing. The feature that builds one takes it
-    // out of this list and connects its own work.
-    std::vector<QAction*> indisponiveis() const;
     void mostraDepuracao(bool mostra);
     void aplica(const EstadoAcoes& estado);
 };
 
-// Creates every action, owned by `dono`, with its object name, caption, hint and shortcut; the
-// ones not built yet are connected to AvisaFuncaoIndisponivel.
+// Creates every action, owned by `dono`, with its object name, caption, hint and shortcut.
 AcoesPrincipal CriaAcoes(QObject* dono);
-
-// "Esta função ainda não está disponível nesta versão." in an information box.
-void AvisaFuncaoIndisponivel();
 
 }  // namespace tavro

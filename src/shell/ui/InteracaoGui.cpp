@@ -126,6 +126,13 @@ QString InteracaoGui::escolheArquivoSalvar(const QString& titulo, const QString&
     return QFileDialog::getSaveFileName(dono(), titulo, caminhoSugerido, filtro);
 }
 
+QString InteracaoGui::escolheArquivoSalvarSemConfirmar(const QString& titulo,
+                                                       const QString& caminhoSugerido,
+                                                       const QString& filtro) {
+    return QFileDialog::getSaveFileName(dono(), titulo, caminhoSugerido, filtro, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 bool InteracaoGui::exibeAviso(const QString& texto, bool ofereceEscolha, bool temporizado,
                               bool sempreExibir) {
     TfrmExibeMensagemUsuario aviso(texto, ofereceEscolha, temporizado, sempreExibir, janela_);

@@ -25,6 +25,8 @@ public:
                                 const QString& filtro) override;
     QString escolheArquivoSalvar(const QString& titulo, const QString& caminhoSugerido,
                                  const QString& filtro) override;
+    QString escolheArquivoSalvarSemConfirmar(const QString& titulo, const QString& caminhoSugerido,
+                                             const QString& filtro) override;
     bool exibeAviso(const QString& texto, bool ofereceEscolha, bool temporizado,
                     bool sempreExibir) override;
     void mostraStatus(const QString& texto) override;

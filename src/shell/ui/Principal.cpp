@@ -24,6 +24,7 @@
 #include "shell/principal/DadosTeste.h"
 #include "shell/principal/GeometriaJanela.h"
 #include "shell/ui/AberturaExterna.h"
+#include "shell/ui/AcoesArquivos.h"
 #include "shell/ui/MenuRelatorios.h"
 #include "shell/ui/MenusPrincipal.h"
 #include "shell/ui/PaginaAdministracaoDireta.h"
@@ -122,6 +123,7 @@ TfrmTavro::TfrmTavro(const Ambiente& ambiente, SessaoDeclaracao& sessao, QWidget
     new GravadorRecuperacao(sessao_, ambiente_.pastaArquivos, GravadorRecuperacao::IntervaloPadrao,
                             this);
     vinculaHistorico();
+    new AcoesArquivos(*this);
     menuRelatorios_ = new MenuRelatorios(*this);
     connect(&sessao_, &SessaoDeclaracao::trocada, this, &TfrmTavro::trocaDeclaracao);
     conexaoMudou_ =
