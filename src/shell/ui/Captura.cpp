@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -31,7 +34,7 @@ const QStringList Comandos = {
     QStringLiteral("nodo"),   QStringLiteral("acao"),      QStringLiteral("abertura"),
     QStringLiteral("clique"), QStringLiteral("tecla"),     QStringLiteral("texto"),
     QStringLiteral("uf"),     QStringLiteral("municipio"), QStringLiteral("dicas"),
-    QStringLiteral("espera"), QStringLiteral("foto")};
+    QStringLiteral("espera"), QStringLiteral("foto"),      QStringLiteral("menu")};
 
 // The window a step works on: the modal one on top, else the main window.
 QWidget* JanelaDeCima(TfrmTavro& janela) {
@@ -171,6 +174,12 @@ private:
             EscolheNaLista(janela_.paginaDadosGerais()->cbxMunicipio(), a);
         } else if (c == QLatin1String("dicas")) {
             janela_.defineDicasLigadas(a == QLatin1String("sim"));
+        } else if (c == QLatin1String("menu")) {
+            auto* menu = janela_.findChild<QMenu*>(a);
+            if (menu == nullptr) {
+                throw Excecao(QStringLiteral("a janela não tem o menu."));
+            }
+            janela_.menuBar()->setActiveAction(menu->menuAction());
         } else if (c == QLatin1String("foto")) {
             const QString arquivo = a.section(QLatin1Char(' '), 0, 0);
             const QString nome = a.section(QLatin1Char(' '), 1).trimmed();
@@ -178,8 +187,16 @@ private:
             if (alvo == nullptr) {
                 throw Excecao(QStringLiteral("nenhum elemento visível com esse nome."));
             }
+            QPixmap figura = alvo->grab();
+            // An open menu is a window of its own: it is drawn where the user sees it.
+            QWidget* menu = QApplication::activePopupWidget();
+            if (nome.isEmpty() && menu != nullptr) {
+                QPainter pintor(&figura);
+                pintor.drawPixmap(alvo->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0))),
+                                  menu->grab());
+            }
             // Highest compression: the pictures are kept in the repository.
-            if (!alvo->grab().save(arquivo, "PNG", 0)) {
+            if (!figura.save(arquivo, "PNG", 0)) {
                 throw Excecao(QStringLiteral("não foi possível gravar a figura."));
             }
         }

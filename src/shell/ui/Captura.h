@@ -17,8 +17,10 @@
 //   uf NOME, municipio NOME   picks that state or municipality in the general-data choosers
 //   dicas sim|nao        switches the filling hints on or off
 //   espera MS            waits MS milliseconds more
+//   menu NOME            opens the menu bar's menu named NOME (mnuEditar)
 //   foto ARQUIVO [NOME]  saves a PNG of the window on top (the modal one, else the main window),
-//                        or of the visible widget named NOME
+//                        or of the visible widget named NOME; an open menu is drawn on the
+//                        window's picture
 //
 // After the last step the program ends at once, without questions and without saving.
 
