@@ -42,12 +42,7 @@ QProcessEnvironment AmbientePrograma(const PastaTeste& home, const QString& tmpd
 
 // A program folder with the build's packed metadata, as an installation has it.
 void InstalaMetadados(const PastaTeste& home) {
-    const QDir origem(QStringLiteral(TAVRO_PASTA_METADADOS));
-    QDir().mkpath(home.caminho(QStringLiteral("Metadados_Mun_2006")));
-    for (const QString& cml : origem.entryList({QStringLiteral("*.cml")}, QDir::Files)) {
-        QFile::copy(origem.filePath(cml),
-                    home.caminho(QStringLiteral("Metadados_Mun_2006/") + cml));
-    }
+    home.instalaMetadados(QStringLiteral(TAVRO_PASTA_METADADOS));
 }
 
 // tavro-cli run on a program folder with the packed metadata, and a generated declaration.
@@ -63,10 +58,15 @@ struct LinhaDeComandoInstalada {
         env.insert(QStringLiteral("TMPDIR"), tmp.caminho());
     }
     Resultado executa(const QStringList& args) const { return Executa(cli, args, env); }
-    // A filled declaration of Goiânia written to `saida`.
-    Resultado exemplo(const QString& saida) const {
-        return executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                        QStringLiteral("520870"), QStringLiteral("--preencher"), saida});
+    // A filled declaration of Goiânia written to `saida`, with `instituicoes` institutions when
+    // given (the generator's own number otherwise).
+    Resultado exemplo(const QString& saida, int instituicoes = -1) const {
+        QStringList args{QStringLiteral("exemplo"), QStringLiteral("--municipio"),
+                         QStringLiteral("520870"), QStringLiteral("--preencher")};
+        if (instituicoes >= 0) {
+            args << QStringLiteral("--instituicoes") << QString::number(instituicoes);
+        }
+        return executa(args << saida);
     }
 };
 
@@ -306,12 +306,7 @@ TEST(LinhaDeComando, ExportaImportaIncorporaEImportaReceita) {
             QRegularExpression(QStringLiteral("<Data>[^<]*</Data>")));
     };
     const QString arquivo = home.caminho(QStringLiteral("M520870.xml"));
-    ASSERT_EQ(instalada
-                  .executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                            QStringLiteral("520870"), QStringLiteral("--instituicoes"),
-                            QStringLiteral("2"), QStringLiteral("--preencher"), arquivo})
-                  .codigo,
-              0);
+    ASSERT_EQ(instalada.exemplo(arquivo, 2).codigo, 0);
     // What the program itself writes back after opening it.
     const QString base = home.caminho(QStringLiteral("base.xml"));
     ASSERT_EQ(instalada.executa({QStringLiteral("converter"), arquivo, base}).codigo, 0);
@@ -494,12 +489,7 @@ TEST(LinhaDeComando, ConversaoRecusaOQueNaoPodeManterAntesDeGravar) {
     const LinhaDeComandoInstalada instalada;
     const PastaTeste& home = instalada.home;
     const QString arquivo = home.caminho(QStringLiteral("M520870.xml"));
-    ASSERT_EQ(instalada
-                  .executa({QStringLiteral("exemplo"), QStringLiteral("--municipio"),
-                            QStringLiteral("520870"), QStringLiteral("--instituicoes"),
-                            QStringLiteral("1"), QStringLiteral("--preencher"), arquivo})
-                  .codigo,
-              0);
+    ASSERT_EQ(instalada.exemplo(arquivo, 1).codigo, 0);
     const QByteArray original = PastaTeste::Le(arquivo);
     struct Caso {
         const char *de, *para, *mensagem;
