@@ -6,6 +6,7 @@
 #include "base/InteracaoUsuario.h"
 #include "base/Limpeza.h"
 #include "base/Log.h"
+#include "base/TraducaoQt.h"
 #include "declaration/SessaoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
 #include "shell/ui/Captura.h"
@@ -34,6 +35,7 @@ struct GuardaAmbiente {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     AjustaLocaleDoPrograma();
+    InstalaTraducaoQt(app);
     // The name alone: a display name would be appended to the main window's caption.
     QApplication::setApplicationName(QStringLiteral("TAVRO"));
     // Ended by a signal, the run still removes its work folder of decrypted tables.
