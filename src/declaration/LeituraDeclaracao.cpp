@@ -402,6 +402,11 @@ private:
         }
         p.defineFolhasEmLote(celulas);
         for (const TotalLido& t : totais) {
+            // What the program itself wrote: a parent's sum may hold more integer digits than
+            // one amount takes, which the amount reader below would refuse.
+            if (TextoParaArquivo(p.celulaTexto(t.c, t.r)) == QLatin1StringView(t.texto)) {
+                continue;
+            }
             const std::optional<ValorExterno> v = LeValorArquivo(t.texto);
             if (v && ValorCelula(v->texto) == p.celula(t.c, t.r)) {
                 continue;

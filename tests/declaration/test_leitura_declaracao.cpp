@@ -135,6 +135,31 @@ TEST(LeituraDeclaracao, ValoresComMaisDeDuasCasasSaoArredondadosESomamCerto) {
     }
 }
 
+// Leaves of the largest amount add up to a parent total with more integer digits than one
+// amount takes: the file the program wrote opens without a notice, under either convention.
+TEST(LeituraDeclaracao, TotalMaiorQueUmaQuantiaNaoGeraAviso) {
+    for (const ConvencoesDoCaso& conv : AmbasConvencoes) {
+        SCOPED_TRACE(conv.nome);
+        ComConvencoes usa(conv.valor);
+        CenarioDeclaracao c;
+        const QString caminho =
+            c.gravaAlterado(ReceitaOriginal,
+                            "<Item><Cod_Item>1</Cod_Item><Coluna><Cod_Colu>2</Cod_Colu>"
+                            "<Valor>19999999999999,98</Valor></Coluna></Item>"
+                            "<Item><Cod_Item>2</Cod_Item><Coluna><Cod_Colu>2</Cod_Colu>"
+                            "<Valor>9999999999999,99</Valor></Coluna></Item>"
+                            "<Item><Cod_Item>3</Cod_Item><Coluna><Cod_Colu>2</Cod_Colu>"
+                            "<Valor>9999999999999,99</Valor></Coluna></Item>");
+        InteracaoRoteirizada ui;
+        const auto aberta = Abre(c, caminho);
+        ASSERT_TRUE(aberta);
+        EXPECT_TRUE(ui.registros().empty()) << ui.registros().front().texto.toStdString();
+        TPasta* receita = PastaPorCodigo(aberta->arvore(), 1);
+        EXPECT_EQ(TextoParaArquivo(receita->celulaTexto(1, 0)),
+                  QStringLiteral("19999999999999,98"));
+    }
+}
+
 TEST(LeituraDeclaracao, OQueEDescartadoEAvisadoUmaVezEGravadoNoLog) {
     CenarioDeclaracao c;
     LogDoTeste log;
