@@ -56,7 +56,7 @@ __attribute__((target("avx2"))) SomasRun SomasAvx2(const std::uint8_t* p, std::s
     return SomasEscalar(p + 32 * blocos, n - 32 * blocos, r);
 }
 
-// The weights of the bytes of a 256-byte step, below: 127 down to -128, one signed byte each.
+// The weights of 256 bytes in a step, below: 127 down to -128, one signed byte each.
 struct PesosPasso {
     alignas(64) std::int8_t peso[256];
 };
@@ -71,67 +71,91 @@ constexpr PesosPasso FazPesosPasso() {
 
 constexpr PesosPasso Pesos = FazPesosPasso();
 
-// Over 256-byte steps of four 64-byte vectors. The byte at position j of step c weighs
-// 256 * (steps after c) + (256 - j) = 256 * (steps after c) + (127 - j) + 129. dpbusd multiplies
-// bytes by signed bytes and adds each group of four into a 32-bit lane of its accumulator, in
-// one instruction: with the weights 127 - j it gives the middle term; with weights of 1, the
-// running sums of each vector position, whose own running total, taken before each step, gives
-// the first; the last is 129 * x. Because dpbusd accumulates, no separate addition follows it,
-// which measured about a fifth faster than summing with sad as the form above does.
+// Over 512-byte steps of eight 64-byte vectors. The byte at offset o of step c weighs
+// 512 * (steps after c) + (512 - o), and 512 - o = (127 - o % 256) + 129 + (256 if o < 256).
+// dpbusd multiplies bytes by signed bytes and adds each group of four into a 32-bit lane of its
+// accumulator, in one instruction: with the weights 127 - o % 256 it gives the first part of the
+// step's own weights; with weights of 1, the running sums of the vectors, whose own running
+// total, taken before each step, gives the steps after. The rest comes from the final sums: 129
+// times all of them, 256 times those of the first half of each step. Because dpbusd accumulates,
+// no separate addition follows it; the running sums take two vectors each, so one addition a
+// step serves two of them, while two chains of the multiplications still fit in a step.
 //
-// A lane of the weighted sums grows by at most 4 * 255 * 128 a step, a lane of the running
-// totals by at most 4 * 255 * (steps so far): over a run of 64 KB (256 steps) each lane, and the
-// four accumulators of a kind together, stay below 2^31. Their lanes are added in 64 bits.
+// A lane of the weighted sums grows by at most 4 * 255 * 128 a step, a lane of the running sums
+// by 2 * 4 * 255 and of their running total by that times the steps so far: over a run of 64 KB
+// (128 steps) each lane, and the accumulators of a kind together, stay below 2^31. Their lanes
+// are added in 64 bits.
 //
 // The accumulators are kept as __v16si, the type the instruction works on: as __m512i, GCC
 // copies them back and forth on every step.
 __attribute__((target("avx512bw,avx512vnni"))) SomasRun SomasAvx512Vnni(const std::uint8_t* p,
                                                                         std::size_t n) {
-    const std::size_t passos = n / 256;
+    const std::size_t passos = n / 512;
     const __m512i pesos0 = _mm512_load_si512(Pesos.peso);
     const __m512i pesos1 = _mm512_load_si512(Pesos.peso + 64);
     const __m512i pesos2 = _mm512_load_si512(Pesos.peso + 128);
     const __m512i pesos3 = _mm512_load_si512(Pesos.peso + 192);
     const __m512i uns = _mm512_set1_epi8(1);
     __v16si ponderadas0 = {}, ponderadas1 = {}, ponderadas2 = {}, ponderadas3 = {};
-    __v16si somas0 = {}, somas1 = {}, somas2 = {}, somas3 = {};
-    __v16si prefixos0 = {}, prefixos1 = {}, prefixos2 = {}, prefixos3 = {};
+    __v16si ponderadas4 = {}, ponderadas5 = {}, ponderadas6 = {}, ponderadas7 = {};
+    __v16si somas01 = {}, somas23 = {}, somas45 = {}, somas67 = {};
+    __v16si prefixos01 = {}, prefixos23 = {}, prefixos45 = {}, prefixos67 = {};
     for (std::size_t c = 0; c < passos; ++c) {
-        const std::uint8_t* q = p + 256 * c;
+        const std::uint8_t* q = p + 512 * c;
         const __m512i v0 = _mm512_loadu_si512(q);
         const __m512i v1 = _mm512_loadu_si512(q + 64);
         const __m512i v2 = _mm512_loadu_si512(q + 128);
         const __m512i v3 = _mm512_loadu_si512(q + 192);
-        prefixos0 += somas0;
-        prefixos1 += somas1;
-        prefixos2 += somas2;
-        prefixos3 += somas3;
+        const __m512i v4 = _mm512_loadu_si512(q + 256);
+        const __m512i v5 = _mm512_loadu_si512(q + 320);
+        const __m512i v6 = _mm512_loadu_si512(q + 384);
+        const __m512i v7 = _mm512_loadu_si512(q + 448);
+        prefixos01 += somas01;
+        prefixos23 += somas23;
+        prefixos45 += somas45;
+        prefixos67 += somas67;
         ponderadas0 = (__v16si)_mm512_dpbusd_epi32((__m512i)ponderadas0, v0, pesos0);
         ponderadas1 = (__v16si)_mm512_dpbusd_epi32((__m512i)ponderadas1, v1, pesos1);
         ponderadas2 = (__v16si)_mm512_dpbusd_epi32((__m512i)ponderadas2, v2, pesos2);
         ponderadas3 = (__v16si)_mm512_dpbusd_epi32((__m512i)ponderadas3, v3, pesos3);
-        somas0 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas0, v0, uns);
-        somas1 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas1, v1, uns);
-        somas2 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas2, v2, uns);
-        somas3 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas3, v3, uns);
+        ponderadas4 = (__v16si)_mm512_dpbusd_epi32((__m512i)ponderadas4, v4, pesos0);
+        ponderadas5 = (__v16si)_mm512_dpbusd_epi32((__m512i)ponderadas5, v5, pesos1);
+        ponderadas6 = (__v16si)_mm512_dpbusd_epi32((__m512i)ponderadas6, v6, pesos2);
+        ponderadas7 = (__v16si)_mm512_dpbusd_epi32((__m512i)ponderadas7, v7, pesos3);
+        somas01 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas01, v0, uns);
+        somas23 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas23, v2, uns);
+        somas45 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas45, v4, uns);
+        somas67 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas67, v6, uns);
+        somas01 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas01, v1, uns);
+        somas23 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas23, v3, uns);
+        somas45 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas45, v5, uns);
+        somas67 = (__v16si)_mm512_dpbusd_epi32((__m512i)somas67, v7, uns);
     }
-    alignas(64) std::int32_t ponderadas[16];
-    alignas(64) std::uint32_t somas[16];
-    alignas(64) std::uint32_t prefixos[16];
-    _mm512_store_si512(ponderadas,
-                       (__m512i)(ponderadas0 + ponderadas1 + ponderadas2 + ponderadas3));
-    _mm512_store_si512(somas, (__m512i)(somas0 + somas1 + somas2 + somas3));
-    _mm512_store_si512(prefixos, (__m512i)(prefixos0 + prefixos1 + prefixos2 + prefixos3));
+    alignas(64) std::int32_t lanesPonderadas[16];
+    alignas(64) std::uint32_t lanesPrimeiraMetade[16];
+    alignas(64) std::uint32_t lanesSegundaMetade[16];
+    alignas(64) std::uint32_t lanesPrefixos[16];
+    _mm512_store_si512(lanesPonderadas,
+                       (__m512i)(ponderadas0 + ponderadas1 + ponderadas2 + ponderadas3 +
+                                 ponderadas4 + ponderadas5 + ponderadas6 + ponderadas7));
+    _mm512_store_si512(lanesPrimeiraMetade, (__m512i)(somas01 + somas23));
+    _mm512_store_si512(lanesSegundaMetade, (__m512i)(somas45 + somas67));
+    _mm512_store_si512(lanesPrefixos, (__m512i)(prefixos01 + prefixos23 + prefixos45 + prefixos67));
     std::int64_t totalPonderadas = 0;
+    std::uint64_t primeiraMetade = 0;
+    std::uint64_t segundaMetade = 0;
     std::uint64_t totalPrefixos = 0;
-    SomasRun r;
     for (int i = 0; i < 16; ++i) {
-        totalPonderadas += ponderadas[i];
-        r.x += somas[i];
-        totalPrefixos += prefixos[i];
+        totalPonderadas += lanesPonderadas[i];
+        primeiraMetade += lanesPrimeiraMetade[i];
+        segundaMetade += lanesSegundaMetade[i];
+        totalPrefixos += lanesPrefixos[i];
     }
-    r.s = 256 * totalPrefixos + 129 * r.x + static_cast<std::uint64_t>(totalPonderadas);
-    return SomasEscalar(p + 256 * passos, n - 256 * passos, r);
+    SomasRun r;
+    r.x = primeiraMetade + segundaMetade;
+    r.s = 512 * totalPrefixos + 129 * r.x + 256 * primeiraMetade +
+          static_cast<std::uint64_t>(totalPonderadas);
+    return SomasEscalar(p + 512 * passos, n - 512 * passos, r);
 }
 #endif
 
