@@ -98,8 +98,8 @@ TEST(Checksum, AlemDaFaixaExataArredondaComoOLacoDouble) {
 // Each form the processor runs, not only the one chosen here, over lengths around its blocks and
 // up to a whole run, in random bytes and in the largest (0xFF): the sums of the plain loop.
 TEST(Checksum, TodasAsFormasDasSomasDaoAsMesmasSomas) {
-    const std::size_t tamanhos[] = {
-        0, 1, 31, 32, 33, 255, 256, 257, 511, 512, 1000, 4097, 65279, 65535, TamanhoMaximoRun};
+    const std::size_t tamanhos[] = {0,   1,   31,  32,   33,   255,   256,   257,
+                                    511, 512, 513, 1000, 4097, 65279, 65535, TamanhoMaximoRun};
     const std::vector<FuncaoSomasRun> formas = FormasSomasRun();
     ASSERT_FALSE(formas.empty());
     for (const std::size_t n : tamanhos) {
