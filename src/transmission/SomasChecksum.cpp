@@ -8,6 +8,7 @@ namespace tavro {
 
 namespace {
 
+// The plain loop, continuing from `r`: the vector forms finish their last bytes with it.
 SomasRun SomasEscalar(const std::uint8_t* p, std::size_t n, SomasRun r) {
     for (std::size_t i = 0; i < n; ++i) {
         r.x += p[i];
