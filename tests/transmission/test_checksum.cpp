@@ -1,6 +1,7 @@
 // The checksums of a transmission file and the text they are sent as.
 
 #include "transmission/Checksum.h"
+#include "transmission/SomasChecksum.h"
 
 #include "support/ImpressaoQt.h"
 #include "support/PastaTeste.h"
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 using namespace tavro;
 using tavro::teste::PastaTeste;
@@ -90,6 +93,33 @@ TEST(Checksum, AlemDaFaixaExataArredondaComoOLacoDouble) {
     const Checksum r = CalculaChecksum(pasta.escreve(QStringLiteral("f"), bytes));
     EXPECT_TRUE(MesmosBits(r.x, e.x) && MesmosBits(r.y, e.y))
         << r.x << " " << r.y << " / " << e.x << " " << e.y;
+}
+
+// Each form the processor runs, not only the one chosen here, over lengths around its blocks and
+// up to a whole run, in random bytes and in the largest (0xFF): the sums of the plain loop.
+TEST(Checksum, TodasAsFormasDasSomasDaoAsMesmasSomas) {
+    const std::size_t tamanhos[] = {0,   1,   31,  32,   33,   255,   256,   257,
+                                    511, 512, 513, 1000, 4097, 65279, 65535, TamanhoMaximoRun};
+    const std::vector<FuncaoSomasRun> formas = FormasSomasRun();
+    ASSERT_FALSE(formas.empty());
+    for (const std::size_t n : tamanhos) {
+        for (const QByteArray& bytes :
+             {Aleatorios(static_cast<qsizetype>(n), static_cast<quint32>(n) + 7),
+              QByteArray(static_cast<qsizetype>(n), '\xFF')}) {
+            const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+            std::uint64_t x = 0;
+            std::uint64_t s = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                x += p[i];
+                s += x;
+            }
+            for (std::size_t f = 0; f < formas.size(); ++f) {
+                const SomasRun r = formas[f](p, n);
+                EXPECT_EQ(r.x, x) << "forma " << f << ", " << n << " bytes";
+                EXPECT_EQ(r.s, s) << "forma " << f << ", " << n << " bytes";
+            }
+        }
+    }
 }
 
 TEST(Checksum, ArquivoIlegivelDaUmEUm) {
