@@ -16,13 +16,18 @@ namespace tavro::fuzz {
 
 namespace {
 
+QString& ArquivoEscolhido() {
+    static QString caminho;
+    return caminho;
+}
+
 class InteracaoSilenciosa : public InteracaoUsuario {
 public:
     // No: nothing is saved or converted behind the reader's back.
     Resposta pergunta(const QString&, Botoes, Icone, Resposta) override { return Resposta::Nao; }
     void mensagem(Icone, const QString&) override {}
     QString escolheArquivoAbrir(const QString&, const QString&, const QString&) override {
-        return QString();
+        return ArquivoEscolhido();
     }
     QString escolheArquivoSalvar(const QString&, const QString&, const QString&) override {
         return QString();
@@ -65,6 +70,10 @@ QString GravaRascunho(const QString& nome, const QByteArray& dados) {
         f.write(dados);
     }
     return caminho;
+}
+
+void DefineArquivoEscolhido(const QString& caminho) {
+    ArquivoEscolhido() = caminho;
 }
 
 }  // namespace tavro::fuzz

@@ -163,6 +163,15 @@ void LeItens(ReceitaVeska& r, pugi::xml_node origem, const QString& arquivo) {
             } else {
                 QString& soma = r.celulas[static_cast<size_t>(*it)].texto;
                 soma = SomaDecimal(soma, QString(), v->texto);
+                // Each amount fits a cell, their sum may not: such a cell could be neither
+                // typed nor read back from the saved declaration.
+                if (!LeValorImportado(soma)) {
+                    throw EConversao(
+                        QStringLiteral("Os valores da conta %1, coluna de código %2, do arquivo "
+                                       "\"%3\" somam %4: %5. Nada foi importado; corrija os "
+                                       "valores no VESKA e salve o arquivo de novo.")
+                            .arg(original, tipo, arquivo, soma, TextoValorGrandeDemais()));
+                }
             }
         }
     }

@@ -62,8 +62,9 @@ struct ReceitaVeska {
 QString MensagemArquivoVeska(const Declaracao& declaracao);
 
 // Reads and checks the file against the open declaration. Raises ERecusaVeska for another year,
-// period or municipality; EConversao for a PERIODO or ANO_BASE that is not an integer, or an
-// amount that is not a number; Excecao for a file that is not the other system's data file.
+// period or municipality; EConversao for a PERIODO or ANO_BASE that is not an integer, an
+// amount that is not a number, or amounts that add up in one cell to more than a cell holds;
+// Excecao for a file that is not the other system's data file.
 // Builds the target spreadsheet (empty) when the file has something for it.
 ReceitaVeska LeReceitaVeska(Declaracao& declaracao, const QByteArray& conteudo,
                             const QString& origem);

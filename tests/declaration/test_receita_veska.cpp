@@ -201,6 +201,17 @@ TEST(ReceitaVeska, RecusasNaoAlteramADeclaracao) {
         // More integer digits than a cell holds.
         {ArquivoOps(Item("1300000000", Coluna(2, "12345678901234"))), Icone::Erro,
          QStringLiteral("'12345678901234' não é um valor numérico válido")},
+        // Amounts a cell takes that add up, in one cell, to more than it takes: the file used
+        // to be imported and then saved as a declaration the program refused to open.
+        {ArquivoOps(Item("1112043100", Coluna(1, "9999999999999")) +
+                    Item("1112040000", Coluna(1, "1"))),
+         Icone::Erro,
+         QStringLiteral("Os valores da conta 1112040000, coluna de código 1, do arquivo \"") +
+             c.pasta.caminho(QStringLiteral("M520110.ops")) +
+             QStringLiteral("\" somam 10000000000000,00: a parte inteira tem mais de 13 dígitos, "
+                            "mais do que uma célula aceita (o maior valor é "
+                            "9.999.999.999.999,99). Nada foi importado; corrija os valores no "
+                            "VESKA e salve o arquivo de novo.")},
         {QByteArray("<nada/>"), Icone::Erro, QStringLiteral("não é um arquivo de dados do VESKA")},
     };
     for (const Caso& caso : casos) {
