@@ -1,6 +1,7 @@
 #include "declaration/Municipios.h"
 
 #include "base/Arquivos.h"
+#include "base/Excecao.h"
 #include "base/InteracaoUsuario.h"
 
 namespace tavro {
@@ -14,6 +15,13 @@ bool CarregaMunicipios(Declaracao& d, int codigoUF) {
     g.siglaUF = linha >= 0 ? geral.cdsUF.texto(linha, u"SIG_UF") : QString();
     g.nomeUF = linha >= 0 ? geral.cdsUF.texto(linha, u"NOM_UF") : QString();
     Tabela& municipios = geral.municipios(g.siglaUF);
+    try {
+        // The municipality tables may still be packed: their package is damaged, not missing.
+        municipios.preparaArquivo();
+    } catch (const Excecao& e) {
+        Interacao().erro(e.mensagem());
+        return false;
+    }
     if (linha < 0 || !ArquivoRequerido(municipios.caminho())) {
         Interacao().erro(
             QStringLiteral("Não foi possível encontrar o arquivo de munípios da UF selecionada. "

@@ -6,24 +6,25 @@ namespace tavro {
 
 namespace {
 
-void Vincula(Tabela& t, const QString& pasta) {
-    t.vincula(pasta + t.nome() + QStringLiteral(".xml"));
+void Vincula(Tabela& t, const QString& pasta, const Tabela::PreparaArquivo& prepara) {
+    t.vincula(pasta + t.nome() + QStringLiteral(".xml"), prepara);
 }
 
 }  // namespace
 
-void TdtmClassesCDS::vincula(const QString& pasta) {
+void TdtmClassesCDS::vincula(const QString& pasta, const Tabela::PreparaArquivo& prepara) {
     for (Tabela* t : {&cdsPasta, &cdsPastaItem, &cdsPastaColuna, &cdsPastaAcum, &cdsPastaAcumForm,
                       &cdsPastaCelInib}) {
-        Vincula(*t, pasta);
+        Vincula(*t, pasta, prepara);
     }
 }
 
-void TdtmGeral::vincula(const QString& pasta) {
+void TdtmGeral::vincula(const QString& pasta, const Tabela::PreparaArquivo& prepara) {
     pasta_ = pasta;
+    prepara_ = prepara;
     for (Tabela* t : {&cdsParametro, &cdsPeriodo, &cdsUF, &cdsDadosMuni, &cdsRepasseBrix,
                       &cdsMatricNivel, &cdsIndicador, &cdsItem}) {
-        Vincula(*t, pasta);
+        Vincula(*t, pasta, prepara);
     }
     municipios_.clear();
 }
@@ -33,7 +34,7 @@ Tabela& TdtmGeral::municipios(const QString& siglaUF) {
     if (!t) {
         t = std::make_unique<Tabela>(QStringLiteral("Municipio") + siglaUF,
                                      QStringList{QStringLiteral("NOM_MUNI")});
-        t->vincula(pasta_ + NomeArquivoMunicipios(siglaUF));
+        t->vincula(pasta_ + NomeArquivoMunicipios(siglaUF), prepara_);
     }
     return *t;
 }

@@ -22,8 +22,8 @@ struct TdtmClassesCDS {
     Tabela cdsPastaAcumForm{QStringLiteral("ME_Acum_Formula"), {QStringLiteral("NUM_ORDE")}};
     Tabela cdsPastaCelInib{QStringLiteral("ME_Pasta_CelInib")};
 
-    // Binds every table to <pasta><name>.xml.
-    void vincula(const QString& pasta);
+    // Binds every table to <pasta><name>.xml (`prepara`: see Tabela::PreparaArquivo).
+    void vincula(const QString& pasta, const Tabela::PreparaArquivo& prepara = {});
 };
 
 // Current year and period, states, municipalities and their reference data, indicators, items.
@@ -39,13 +39,15 @@ public:
     Tabela cdsItem{QStringLiteral("ME_Item")};
     Tabela cdsCritInibida{QStringLiteral("ME_Criticas_Inibidas")};
 
-    void vincula(const QString& pasta);
+    // Binds every table, and those of the municipalities bound later, to <pasta><name>.xml.
+    void vincula(const QString& pasta, const Tabela::PreparaArquivo& prepara = {});
     // The municipalities of one state ("Municipio" + abbreviation + ".xml"), sorted by name;
     // bound on first use and kept.
     Tabela& municipios(const QString& siglaUF);
 
 private:
     QString pasta_;
+    Tabela::PreparaArquivo prepara_;
     std::map<QString, std::unique_ptr<Tabela>> municipios_;
 };
 

@@ -37,7 +37,8 @@ const std::vector<int>& Vazia() {
 Tabela::Tabela(QString nome, QStringList ordem)
     : nome_(std::move(nome)), ordem_(std::move(ordem)) {}
 
-void Tabela::vincula(const QString& caminho) {
+void Tabela::vincula(const QString& caminho, PreparaArquivo prepara) {
+    prepara_ = std::move(prepara);
     if (caminho == caminho_) {
         return;
     }
@@ -48,8 +49,15 @@ void Tabela::vincula(const QString& caminho) {
     indices_.clear();
 }
 
+void Tabela::preparaArquivo() const {
+    if (prepara_) {
+        prepara_(caminho_);
+    }
+}
+
 void Tabela::abre() {
     if (!dados_) {
+        preparaArquivo();
         defineDados(TabelaDados::LeArquivo(caminho_));
     }
 }

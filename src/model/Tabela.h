@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,16 @@ public:
     // `ordem`: the fields of the table's sort order ("NUM_ORDE", "NOM_PAST"); empty: file order.
     explicit Tabela(QString nome, QStringList ordem = {});
 
+    // Makes the file at the path ready before it is first read (the start-up extracts a
+    // package only when one of its tables is first needed); raises Excecao when it cannot.
+    using PreparaArquivo = std::function<void(const QString& caminho)>;
+
     const QString& nome() const { return nome_; }
-    void vincula(const QString& caminho);
+    void vincula(const QString& caminho, PreparaArquivo prepara = {});
     const QString& caminho() const { return caminho_; }
+    // Runs the preparation of the file, for a caller that looks at the file before opening
+    // the table. Raises what the preparation raises.
+    void preparaArquivo() const;
     // Reads the file unless already read. Raises Excecao when the file is missing or invalid.
     void abre();
     bool aberta() const { return dados_ != nullptr; }
@@ -78,6 +86,7 @@ private:
     QString nome_;
     QStringList ordem_;
     QString caminho_;
+    PreparaArquivo prepara_;
     std::unique_ptr<TabelaDados> dados_;
     void garanteOrdem() const;
 

@@ -247,30 +247,15 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
     return ok;
 }
 
-}  // namespace
-
-void ExtraiArquivos(const QString& arquivoZip, const QString& pasta, QStringList* extraidos,
-                    std::int64_t limiteTotal) {
-    if (arquivoZip.isEmpty()) {
-        return;
-    }
-    QString base = pasta;
-    if (!base.endsWith(QLatin1Char('/'))) {
-        base.append(QLatin1Char('/'));
-    }
-    QDir().mkpath(base);
-    if (!QFileInfo(arquivoZip).isFile()) {
-        return;
-    }
-
+// Opens the archive for reading and checks every entry's name and the declared total before
+// anything is written.
+std::vector<Entrada> LeEntradas(Arquivo& arquivo, const QString& arquivoZip,
+                                std::int64_t limiteTotal) {
     int codigo = 0;
-    Arquivo arquivo;
     arquivo.zip = zip_open(Caminho(arquivoZip).constData(), ZIP_RDONLY, &codigo);
     if (arquivo.zip == nullptr) {
         FalhaExtracao(DeCodigo(codigo, codigo == ZIP_ER_OPEN || codigo == ZIP_ER_READ ? errno : 0));
     }
-
-    // Every name is checked before anything is written.
     std::vector<Entrada> entradas;
     zip_uint64_t declarado = 0;
     const zip_int64_t total = zip_get_num_entries(arquivo.zip, 0);
@@ -303,6 +288,43 @@ void ExtraiArquivos(const QString& arquivoZip, const QString& pasta, QStringList
         if (!entrada.nome.isEmpty()) {
             entradas.push_back(entrada);
         }
+    }
+    return entradas;
+}
+
+}  // namespace
+
+QStringList ListaArquivos(const QString& arquivoZip, std::int64_t limiteTotal) {
+    Arquivo arquivo;
+    QStringList nomes;
+    for (const Entrada& entrada : LeEntradas(arquivo, arquivoZip, limiteTotal)) {
+        if (!entrada.pasta) {
+            nomes.append(entrada.nome);
+        }
+    }
+    return nomes;
+}
+
+void ExtraiArquivos(const QString& arquivoZip, const QString& pasta, QStringList* extraidos,
+                    std::int64_t limiteTotal, const QStringList* somente) {
+    if (arquivoZip.isEmpty()) {
+        return;
+    }
+    QString base = pasta;
+    if (!base.endsWith(QLatin1Char('/'))) {
+        base.append(QLatin1Char('/'));
+    }
+    QDir().mkpath(base);
+    if (!QFileInfo(arquivoZip).isFile()) {
+        return;
+    }
+
+    Arquivo arquivo;
+    std::vector<Entrada> entradas = LeEntradas(arquivo, arquivoZip, limiteTotal);
+    if (somente != nullptr) {
+        const QSet<QString> escolhidas(somente->begin(), somente->end());
+        std::erase_if(entradas,
+                      [&](const Entrada& e) { return e.pasta || !escolhidas.contains(e.nome); });
     }
 
     // A folder already in the target may be a link to elsewhere: what is written must still

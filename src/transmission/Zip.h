@@ -51,8 +51,16 @@ void CompactaArquivos(const QString& arquivoZip, const QStringList& arquivos,
 // fill the disk.
 inline constexpr std::int64_t LimitePacoteMetadados = std::int64_t{256} << 20;
 inline constexpr std::int64_t LimitePacoteDeclaracao = std::int64_t{1} << 30;
+// With `somente`, only the files of those stored names are extracted (the checks before writing
+// still cover the whole package).
 void ExtraiArquivos(const QString& arquivoZip, const QString& pasta,
                     QStringList* extraidos = nullptr,
-                    std::int64_t limiteTotal = LimitePacoteDeclaracao);
+                    std::int64_t limiteTotal = LimitePacoteDeclaracao,
+                    const QStringList* somente = nullptr);
+// The stored names of the files (not folders) of an archive, in archive order, as ExtraiArquivos
+// would write them below its folder, after the same checks it makes before writing anything
+// (names, declared total), which raise the same EZipException. Nothing is inflated.
+QStringList ListaArquivos(const QString& arquivoZip,
+                          std::int64_t limiteTotal = LimitePacoteDeclaracao);
 
 }  // namespace tavro

@@ -1,11 +1,14 @@
 #include "base/Ambiente.h"
 #include "base/Log.h"
+#include "declaration/Declaracao.h"
+#include "declaration/Municipios.h"
 #include "shell/inicio/CarregaMetadados.h"
 #include "shell/inicio/PacotesMetadados.h"
 #include "transmission/Criptografia.h"
 #include "transmission/Pacote.h"
 #include "transmission/Zip.h"
 
+#include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>
@@ -87,8 +90,19 @@ TEST(CargaMetadados, LeAnoPeriodoETabelasDosPacotes) {
     EXPECT_TRUE(m.geral.cdsUF.aberta());
     m.classes.cdsPasta.abre();
     EXPECT_GT(m.classes.cdsPasta.dados().linhas(), 0);
-    // The zips are not left behind in the work folder.
-    EXPECT_TRUE(QDir(inst.amb.pastaTrabalho).entryList({QStringLiteral("*.zip")}).isEmpty());
+    // The municipality tables wait, packed, until one of them is needed.
+    const QDir trabalho(inst.amb.pastaTrabalho);
+    EXPECT_EQ(trabalho.entryList({QStringLiteral("*.zip")}),
+              QStringList{QStringLiteral("Municipios.zip")});
+    EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QStringLiteral("Dados_Municipio.xml")));
+    Tabela& goias = m.geral.municipios(QStringLiteral("GO"));
+    goias.abre();
+    EXPECT_GT(goias.dados().linhas(), 0);
+    m.geral.cdsDadosMuni.abre();
+    m.geral.cdsMatricNivel.abre();
+    EXPECT_GT(m.geral.cdsDadosMuni.dados().linhas(), 0);
+    // Extracted once, the zips are not left behind in the work folder.
+    EXPECT_TRUE(trabalho.entryList({QStringLiteral("*.zip")}).isEmpty());
     EXPECT_FALSE(inst.log().contains(QStringLiteral("FALHOU")));
 }
 
@@ -143,7 +157,28 @@ TEST(CargaMetadados, UltimoPacoteExtraidoVenceEMatriculaOpcional) {
     CarregaMetadados(inst.amb, m);
     ASSERT_EQ(m.geral.cdsUF.dados().linhas(), 1);
     EXPECT_EQ(m.geral.cdsUF.texto(0, u"SIG_UF"), QStringLiteral("XX"));
+    m.geral.cdsDadosMuni.abre();
     EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QStringLiteral("Matricula_Nivel.xml")));
+}
+
+TEST(CargaMetadados, UltimoPacoteVenceQualquerQueSejaAOrdemDeExtracao) {
+    // "Zeta" replaces a municipality table; it is extracted first, and the municipality package
+    // extracted after it must not bring the replaced table back.
+    Instalacao inst;
+    inst.troca(QStringLiteral("Zeta/Dados_Municipio.tsv"),
+               "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\n52\t520870\t7\n");
+    inst.empacota();
+    Metadados m;
+    CarregaMetadados(inst.amb, m);
+    m.geral.cdsDadosMuni.abre();
+    m.geral.municipios(QStringLiteral("GO")).abre();
+    EXPECT_GT(m.geral.municipios(QStringLiteral("GO")).dados().linhas(), 0);
+    Tabela relida(QStringLiteral("Dados_Municipio"));
+    relida.vincula(m.geral.cdsDadosMuni.caminho());
+    relida.abre();
+    ASSERT_EQ(relida.dados().linhas(), 1);
+    EXPECT_EQ(relida.decimal(0, u"NUM_POPU"), 7.0);
+    EXPECT_TRUE(QDir(inst.amb.pastaTrabalho).entryList({QStringLiteral("*.zip")}).isEmpty());
 }
 
 TEST(CargaMetadados, PacoteDeCriticasInibidasDanificadoNaoImpedeOInicio) {
@@ -178,14 +213,17 @@ TEST(PacotesMetadados, PacoteAntigoSemFonteERemovido) {
     EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("UF.xml")));
 }
 
-TEST(CargaMetadados, PacoteDanificadoENomeadoNaParada) {
-    // The stop used to say only "Erro: 7. CRC error", without the package.
-    Instalacao inst;
-    inst.empacota();
-    const QString tabela = inst.pasta.escreve(QStringLiteral("t/ME_Item.xml"),
-                                              QByteArray(20000, 'x') + QByteArray(20000, 'y'));
-    const QString zip = inst.pasta.caminho(QStringLiteral("t/estrutura.zip"));
-    CompactaArquivo(zip, tabela);
+// Replaces package `nome` with one whose first table has a damaged deflated stream (its
+// checksum fails when inflated); the other tables are there, so only extracting shows it.
+QString DanificaPacote(Instalacao& inst, const QString& nome, const QStringList& tabelas) {
+    QStringList arquivos;
+    for (const QString& tabela : tabelas) {
+        const QByteArray conteudo =
+            arquivos.isEmpty() ? QByteArray(20000, 'x') + QByteArray(20000, 'y') : QByteArray("x");
+        arquivos << inst.pasta.escreve(QStringLiteral("t/") + tabela, conteudo);
+    }
+    const QString zip = inst.pasta.caminho(QStringLiteral("t/pacote.zip"));
+    CompactaArquivos(zip, arquivos);
     QByteArray bytes = PastaTeste::Le(zip);
     // The deflated data start after the local header, its name and its extra field.
     const auto u16 = [&](qsizetype i) {
@@ -193,13 +231,61 @@ TEST(CargaMetadados, PacoteDanificadoENomeadoNaParada) {
     };
     const qsizetype dados = 30 + u16(26) + u16(28);
     bytes[dados + 8] = static_cast<char>(bytes[dados + 8] ^ 0x55);
-    inst.pasta.escreve(QStringLiteral("t/estrutura.zip"), bytes);
-    const QString pacote = inst.amb.pastaMetadados + QStringLiteral("Estrutura.cml");
+    inst.pasta.escreve(QStringLiteral("t/pacote.zip"), bytes);
+    const QString pacote = inst.amb.pastaMetadados + nome;
     CriptografaArquivo(zip, pacote);
+    return pacote;
+}
+
+QString InicioTextoDanificado(const QString& pacote) {
+    return QStringLiteral("O pacote de metadados \"") + pacote +
+           QStringLiteral(
+               "\" está danificado e não pôde ser lido. "
+               "Experimente reinstalar o sistema");
+}
+
+TEST(CargaMetadados, PacoteDanificadoENomeadoNaParada) {
+    // The stop used to say only "Erro: 7. CRC error", without the package.
+    Instalacao inst;
+    inst.empacota();
+    const QString pacote = DanificaPacote(
+        inst, QStringLiteral("Estrutura.cml"),
+        {QStringLiteral("ME_Item.xml"), QStringLiteral("ME_Acum_Formula.xml"),
+         QStringLiteral("ME_Indicador.xml"), QStringLiteral("ME_Pasta_Acumulador.xml"),
+         QStringLiteral("ME_Pasta_CelInib.xml"), QStringLiteral("ME_Pasta_Coluna.xml"),
+         QStringLiteral("ME_Pasta.xml"), QStringLiteral("ME_Pasta_Item.xml")});
     const EParadaInicio p = inst.parada();
-    EXPECT_TRUE(p.mensagem().startsWith(QStringLiteral("O pacote de metadados \"") + pacote +
-                                        QStringLiteral("\" está danificado e não pôde ser lido. "
-                                                       "Experimente reinstalar o sistema")))
+    EXPECT_TRUE(p.mensagem().startsWith(InicioTextoDanificado(pacote)))
         << p.mensagem().toStdString();
     EXPECT_EQ(p.linhaLog(), QStringLiteral("FALHOU! ") + p.mensagem());
+}
+
+TEST(CargaMetadados, PacoteDeMunicipiosDanificadoEDitoQuandoPrecisoSemParar) {
+    // Start-up never inflates the municipality tables: their damage shows when a state is
+    // chosen, in a box that names the package, and the choice is refused.
+    Instalacao inst;
+    inst.empacota();
+    const QString pacote = DanificaPacote(
+        inst, QStringLiteral("Municipios.cml"),
+        {QStringLiteral("MunicipioGO.xml"), QStringLiteral("Dados_Municipio.xml"),
+         QStringLiteral("Repasses_BRIX.xml"), QStringLiteral("Matricula_Nivel.xml")});
+    Metadados m;
+    CarregaMetadados(inst.amb, m);
+    EXPECT_EQ(m.ano, 2006);
+    Declaracao d(m);
+    {
+        teste::InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Erro, InicioTextoDanificado(pacote));
+        EXPECT_FALSE(CarregaMunicipios(d, 52));
+    }
+    EXPECT_FALSE(m.geral.municipios(QStringLiteral("GO")).aberta());
+    // Every later need fails the same way, never with a half-extracted table.
+    for (Tabela* t : {&m.geral.cdsDadosMuni, &m.geral.cdsMatricNivel}) {
+        try {
+            t->abre();
+            ADD_FAILURE() << t->nome().toStdString() << " aberta";
+        } catch (const Excecao& e) {
+            EXPECT_TRUE(e.mensagem().startsWith(InicioTextoDanificado(pacote)));
+        }
+    }
 }

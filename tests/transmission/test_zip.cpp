@@ -176,6 +176,15 @@ TEST(Zip, ExtraiArquivoFeitoPeloZipDoInfoZip) {
     EXPECT_EQ(lista, (QStringList{destino + "um.xml", destino + "sub/dois.xml"}));
     EXPECT_TRUE(PastaTeste::Le(destino + "um.xml") == um);
     EXPECT_TRUE(PastaTeste::Le(destino + "sub/dois.xml") == dois);
+
+    // The listing names the files as they land, not the folder entry; a chosen extraction
+    // writes only the names asked for.
+    EXPECT_EQ(ListaArquivos(zip), (QStringList{"um.xml", "sub/dois.xml"}));
+    const QString escolhido = pasta.caminho(QStringLiteral("escolhido/"));
+    const QStringList somente{QStringLiteral("sub/dois.xml"), QStringLiteral("ausente.xml")};
+    ExtraiArquivos(zip, escolhido, &lista, LimitePacoteDeclaracao, &somente);
+    EXPECT_EQ(lista, (QStringList{escolhido + "sub/dois.xml"}));
+    EXPECT_FALSE(QFileInfo::exists(escolhido + "um.xml"));
 }
 
 TEST(Zip, ExtracaoSubstituiArquivosExistentes) {
@@ -235,6 +244,7 @@ TEST(Zip, NomesQueSaemDaPastaDeDestinoSaoRecusados) {
         EXPECT_FALSE(QFileInfo::exists(fora));
         // Refused whole: not even the safe entry is written.
         EXPECT_FALSE(QFileInfo::exists(destino + "/a.txt"));
+        EXPECT_EQ(CodigoDe([&] { ListaArquivos(zip); }), -1);
     }
 
     // A folder inside the target that is a link to elsewhere does not lead out either.
@@ -330,6 +340,9 @@ TEST(Zip, PacoteQueDeclaraMaisQueOTetoERecusadoAntesDeGravar) {
             "O conteúdo do pacote passa de 512 KiB, mais do que um pacote deste tipo pode ter")))
             << e.mensagem().toStdString();
     }
+    // Listing refuses it the same way, so a package can be judged before it is extracted.
+    EXPECT_THROW(ListaArquivos(zip, 512 * 1024), EZipException);
+    EXPECT_EQ(ListaArquivos(zip, 600 * 1024), (QStringList{"a.txt", "b.txt"}));
     // Not even the first entry, which fits alone, was written.
     EXPECT_TRUE(QDir(destino).entryList(QDir::Files | QDir::Hidden).isEmpty());
     ExtraiArquivos(zip, destino, nullptr, 600 * 1024);

@@ -4,12 +4,14 @@
 #include "base/Excecao.h"
 #include "base/Log.h"
 #include "base/Versao.h"
+#include "shell/inicio/PacotesPendentes.h"
 #include "transmission/Criptografia.h"
-#include "transmission/Zip.h"
 #include "verification/CriticasInibidas.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace tavro {
 
@@ -20,9 +22,12 @@ const QString TextoArquivosEssenciais = QStringLiteral(
     "essenciais para o seu "
     "funcionamento. Experimente reinstalar o sistema para corrigir este problema.");
 
-void DesempacotaTodos(const Ambiente& amb) {
+// Decrypts every package and lists what it holds; each is extracted when a table of it is
+// first opened.
+std::shared_ptr<PacotesPendentes> DecriptaTodos(const Ambiente& amb) {
+    auto pendentes = std::make_shared<PacotesPendentes>(amb.pastaTrabalho);
     // Name order, so that when two packages hold a table of the same name the result does not
-    // depend on the file system: the package extracted last wins.
+    // depend on the file system: the package last in that order wins.
     const QStringList pacotes =
         QDir(amb.pastaMetadados)
             .entryList({QStringLiteral("*.cml")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -37,22 +42,11 @@ void DesempacotaTodos(const Ambiente& amb) {
         // A package that cannot be decrypted leaves no zip; the check of the required tables
         // reports what is missing.
         Decripta(amb.pastaMetadados + nome, zip);
-        if (!QFileInfo::exists(zip)) {
-            continue;
+        if (QFileInfo::exists(zip)) {
+            pendentes->adiciona(amb.pastaMetadados + nome, zip);
         }
-        try {
-            ExtraiArquivos(zip, amb.pastaTrabalho, nullptr, LimitePacoteMetadados);
-        } catch (const EZipException& e) {
-            // Say which package: the zip layer's words name only the entry.
-            const QString texto = QStringLiteral(
-                                      "O pacote de metadados \"%1\" está danificado e não pôde ser "
-                                      "lido. Experimente reinstalar o sistema para corrigir este "
-                                      "problema.\r\n%2")
-                                      .arg(amb.pastaMetadados + nome, e.mensagem());
-            throw EParadaInicio(QStringLiteral("FALHOU! ") + texto, texto);
-        }
-        ApagaArquivo(zip, false);
     }
+    return pendentes;
 }
 
 }  // namespace
@@ -77,17 +71,21 @@ const QStringList& TabelasRequeridas() {
 }
 
 void CarregaMetadados(const Ambiente& amb, Metadados& m) {
-    DesempacotaTodos(amb);
+    const std::shared_ptr<PacotesPendentes> pendentes = DecriptaTodos(amb);
 
     for (const QString& tabela : TabelasRequeridas()) {
-        if (!ArquivoRequerido(amb.pastaTrabalho + tabela)) {
+        if (!pendentes->fornece(tabela) && !ArquivoRequerido(amb.pastaTrabalho + tabela)) {
             throw EParadaInicio(QStringLiteral("FALHOU! ") + TextoArquivosEssenciais,
                                 TextoArquivosEssenciais);
         }
     }
 
-    m.classes.vincula(amb.pastaTrabalho);
-    m.geral.vincula(amb.pastaTrabalho);
+    // The tables keep the packages: the last table gone, nothing is left to extract.
+    const Tabela::PreparaArquivo prepara = [pendentes](const QString& caminho) {
+        pendentes->prepara(caminho);
+    };
+    m.classes.vincula(amb.pastaTrabalho, prepara);
+    m.geral.vincula(amb.pastaTrabalho, prepara);
 
     m.geral.cdsUF.abre();
     m.geral.cdsItem.abre();

@@ -32,7 +32,7 @@ AcoesArquivos::AcoesArquivos(TfrmTavro& janela) : QObject(&janela), janela_(jane
 }
 
 void AcoesArquivos::mostraAlteracoes() {
-    janela_.frmPastaPlanilha()->atualizaValores();
+    janela_.atualizaPlanilha();
     janela_.carregaDaDeclaracao();
     janela_.AtualizaEstadoAcoes();
 }

@@ -64,7 +64,7 @@ void MenuRelatorios::executa(QAction* acao) {
     QApplication::restoreOverrideCursor();
     // Building a report may have rebuilt the consolidated folders, one of which may be on
     // screen.
-    janela_.frmPastaPlanilha()->atualizaValores();
+    janela_.atualizaPlanilha();
     if (relatorio) {
         exibe_(std::move(relatorio));
     }

@@ -181,24 +181,8 @@ void TfrmTavro::montaAreaCentral() {
     pilhaPlanilha_ = new QStackedWidget(planilha_);
     pilhaPlanilha_->setObjectName(QStringLiteral("pilhaPlanilha"));
     semPlanilha_ = new QWidget(pilhaPlanilha_);
-    infComp_ = new TfrmPastaInfComp(pilhaPlanilha_);
-    pastaPlanilha_ = new TfrmPastaPlanilha(pilhaPlanilha_);
-    pastaPlanilha_->setObjectName(QStringLiteral("frmPastaPlanilha"));
-    itensArvore_ = new TfrmTelaItensArvore(pilhaPlanilha_);
-    itensArvore_->setObjectName(QStringLiteral("frmItensArvore"));
     pilhaPlanilha_->addWidget(semPlanilha_);
-    pilhaPlanilha_->addWidget(infComp_);
-    pilhaPlanilha_->addWidget(pastaPlanilha_);
-    pilhaPlanilha_->addWidget(itensArvore_);
     planilha_->layout()->addWidget(pilhaPlanilha_);
-    // The frame outlives the declarations; the one open now is the one it changes.
-    connect(pastaPlanilha_, &TfrmPastaPlanilha::pastaAlterada, this,
-            [this](TPasta*) { declaracao().marcaAlteracao(); });
-    connect(itensArvore_, &TfrmTelaItensArvore::selecionaNodo, this, [this](TNodo* nodo) {
-        const int posicao = declaracao().arvore().posicao(nodo);
-        arvore_->selecionaPosicao(posicao);
-        arvore_->expand(modelo_->indicePosicao(posicao));
-    });
 
     // In the order of Pagina.
     paginas_ = new QStackedWidget(direita);
@@ -231,6 +215,49 @@ void TfrmTavro::montaAreaCentral() {
         mostraNodo(nullptr);
         Q_EMIT nodoSelecionado(nullptr);
     });
+}
+
+void TfrmTavro::montaQuadrosPlanilha() {
+    if (pastaPlanilha_ != nullptr) {
+        return;
+    }
+    infComp_ = new TfrmPastaInfComp(pilhaPlanilha_);
+    pastaPlanilha_ = new TfrmPastaPlanilha(pilhaPlanilha_);
+    pastaPlanilha_->setObjectName(QStringLiteral("frmPastaPlanilha"));
+    itensArvore_ = new TfrmTelaItensArvore(pilhaPlanilha_);
+    itensArvore_->setObjectName(QStringLiteral("frmItensArvore"));
+    pilhaPlanilha_->addWidget(infComp_);
+    pilhaPlanilha_->addWidget(pastaPlanilha_);
+    pilhaPlanilha_->addWidget(itensArvore_);
+    // The frame outlives the declarations; the one open now is the one it changes.
+    connect(pastaPlanilha_, &TfrmPastaPlanilha::pastaAlterada, this,
+            [this](TPasta*) { declaracao().marcaAlteracao(); });
+    connect(itensArvore_, &TfrmTelaItensArvore::selecionaNodo, this, [this](TNodo* nodo) {
+        const int posicao = declaracao().arvore().posicao(nodo);
+        arvore_->selecionaPosicao(posicao);
+        arvore_->expand(modelo_->indicePosicao(posicao));
+    });
+}
+
+TfrmPastaPlanilha* TfrmTavro::frmPastaPlanilha() {
+    montaQuadrosPlanilha();
+    return pastaPlanilha_;
+}
+
+TfrmPastaInfComp* TfrmTavro::frmPastaInfComp() {
+    montaQuadrosPlanilha();
+    return infComp_;
+}
+
+TfrmTelaItensArvore* TfrmTavro::frmItensArvore() {
+    montaQuadrosPlanilha();
+    return itensArvore_;
+}
+
+void TfrmTavro::atualizaPlanilha() {
+    if (pastaPlanilha_ != nullptr) {
+        pastaPlanilha_->atualizaValores();
+    }
 }
 
 void TfrmTavro::aplicaGeometriaInicial() {
@@ -304,9 +331,11 @@ void TfrmTavro::trocaDeclaracao() {
     // Let go of the previous declaration while it is still alive (it is freed once the
     // session's signal returns).
     disconnect(conexaoMudou_);
-    infComp_->vincula(nullptr);
-    pastaPlanilha_->definePasta(nullptr);
-    itensArvore_->esconde();
+    if (pastaPlanilha_ != nullptr) {
+        infComp_->vincula(nullptr);
+        pastaPlanilha_->definePasta(nullptr);
+        itensArvore_->esconde();
+    }
     pilhaPlanilha_->setCurrentWidget(semPlanilha_);
     montaPaginasDeclaracao();
     modelo_->vincula(declaracao().arvore());
@@ -325,7 +354,7 @@ void TfrmTavro::vinculaHistorico() {
     // fields and the spreadsheet on screen read the declaration again.
     conexaoHistorico_ = connect(&declaracao(), &Declaracao::historicoAplicado, this, [this] {
         carregaDaDeclaracao();
-        pastaPlanilha_->atualizaValores();
+        atualizaPlanilha();
     });
 }
 
@@ -398,7 +427,7 @@ void TfrmTavro::defineDicasLigadas(bool ligadas) {
 void TfrmTavro::defineNomesContas(bool mostra) {
     // The frame switches its own folder first (on screen) and then the others, busy cursor
     // included; with no folder bound it only switches the others.
-    pastaPlanilha_->defineMostraNomesEmTodas(declaracao().arvore(), mostra);
+    frmPastaPlanilha()->defineMostraNomesEmTodas(declaracao().arvore(), mostra);
 }
 
 TPasta* TfrmTavro::pastaSelecionada() const {
@@ -414,7 +443,7 @@ void TfrmTavro::preenchePlanilhaSelecionada() {
         }
     }
     // The supplementary frame follows its tables by itself; the spreadsheet re-reads them.
-    pastaPlanilha_->atualizaValores();
+    atualizaPlanilha();
     declaracao().marcaAlteracao();
 }
 
@@ -426,7 +455,7 @@ void TfrmTavro::limpaPlanilhaSelecionada() {
             return;
         }
     }
-    pastaPlanilha_->atualizaValores();
+    atualizaPlanilha();
     declaracao().marcaAlteracao();
 }
 
@@ -437,7 +466,7 @@ void TfrmTavro::mostraIndicadoresDepuracao() {
     auto valores = TValoresCalculados::Prepara(declaracao().arvore(), fonte);
     const QString texto = TextoDepuracaoIndicadores(*valores);
     // The consolidation rewrote the consolidated folders, one of which may be on screen.
-    pastaPlanilha_->atualizaValores();
+    atualizaPlanilha();
     Interacao().informacao(texto);
 }
 
@@ -513,10 +542,10 @@ void TfrmTavro::carregaDaDeclaracao() {
 
 void TfrmTavro::confirmaEdicaoPendente() {
     frmDemonstrativo_->confirmaEdicao();
-    if (pastaPlanilha_->pasta() != nullptr) {
+    if (pastaPlanilha_ != nullptr && pastaPlanilha_->pasta() != nullptr) {
         pastaPlanilha_->planilha()->confirmaEdicao();
     }
-    if (infComp_->pasta() != nullptr) {
+    if (infComp_ != nullptr && infComp_->pasta() != nullptr) {
         for (int t = 1; t <= TInfComplementares::QuantidadeTabelas; ++t) {
             infComp_->grade(t)->confirmaEdicao();
         }
@@ -563,6 +592,11 @@ void TfrmTavro::mostraNodo(TNodo* nodo) {
 }
 
 void TfrmTavro::mostraPlanilha(TPasta* pasta) {
+    if (pasta == nullptr && pastaPlanilha_ == nullptr) {
+        pilhaPlanilha_->setCurrentWidget(semPlanilha_);
+        return;
+    }
+    montaQuadrosPlanilha();
     // What the previous folder showed goes first (its pending edit was committed on leaving).
     pastaPlanilha_->esconde();
     itensArvore_->esconde();

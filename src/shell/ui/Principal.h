@@ -187,10 +187,14 @@ public:
     // The spreadsheet page holds one frame at a time (pilhaPlanilha): the spreadsheet of a
     // folder of kind "C", "E" or "N" without children, the supplementary tables of a kind "I"
     // folder, the list of children of a folder that groups others, or an empty placeholder.
+    // The three frames are built the first time one of them is needed (the window opens on the
+    // general data, and most runs start with the opening screen).
     QStackedWidget* pilhaPlanilha() const { return pilhaPlanilha_; }
-    TfrmPastaPlanilha* frmPastaPlanilha() const { return pastaPlanilha_; }
-    TfrmPastaInfComp* frmPastaInfComp() const { return infComp_; }
-    TfrmTelaItensArvore* frmItensArvore() const { return itensArvore_; }
+    TfrmPastaPlanilha* frmPastaPlanilha();
+    TfrmPastaInfComp* frmPastaInfComp();
+    TfrmTelaItensArvore* frmItensArvore();
+    // The spreadsheet on screen, if any, reads its values again (after work that rewrote them).
+    void atualizaPlanilha();
     QWidget* semPlanilha() const { return semPlanilha_; }
     EnterComoTab& teclado() const { return *teclado_; }
     // The tree on the left, the header strip and pages on the right.
@@ -212,6 +216,7 @@ protected:
 
 private:
     void montaAreaCentral();
+    void montaQuadrosPlanilha();
     // Size, position and tree width: remembered in the settings file, or fitted to the screen.
     void aplicaGeometriaInicial();
     void guardaGeometria();

@@ -50,7 +50,7 @@ void TfrmTavro::TransmitirDados() {
         Interacao().erro(MensagemDe(e));
     }
     // The verification's consolidation rewrote the consolidated folders, one may be on screen.
-    pastaPlanilha_->atualizaValores();
+    atualizaPlanilha();
     AtualizaEstadoAcoes();
 }
 

@@ -68,7 +68,7 @@ void TfrmTavro::VerificarDados(Verificacao& verificacao) {
     try {
         const bool completa = verificacao.executa();
         // The consolidation rewrote the consolidated folders, one of which may be on screen.
-        pastaPlanilha_->atualizaValores();
+        atualizaPlanilha();
         if (!completa) {
             return;  // cancelled: nothing to say
         }
@@ -171,7 +171,7 @@ void TfrmTavro::vaiParaDado(const TDadoRelacionado& dado) {
     switch (dado.tipo) {
         case drCelulaPasta: {
             TPasta* pasta = arvore.pasta(posicao);
-            if (pasta == nullptr || !pasta->ehPlanilha() || pastaPlanilha_->pasta() != pasta) {
+            if (pasta == nullptr || !pasta->ehPlanilha() || frmPastaPlanilha()->pasta() != pasta) {
                 return;
             }
             TVariantGrid* grade = pastaPlanilha_->planilha();
