@@ -17,6 +17,7 @@ void TdtmClassesCDS::vincula(const QString& pasta) {
                       &cdsPastaCelInib}) {
         Vincula(*t, pasta);
     }
+    formasPasta.clear();
 }
 
 void TdtmGeral::vincula(const QString& pasta) {
