@@ -3,7 +3,27 @@
 #include "model/Metadados.h"
 #include "model/Pasta.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace tavro {
+
+// What the tables say about one folder kind, in table order, repeated entries included: each
+// folder's lists refuse those as they are filled, with their messages, as when they were read
+// from the tables folder by folder.
+struct FormaPasta {
+    struct Acumulador {
+        int codigo;
+        QString nome;
+        QString descricao;
+        std::vector<std::pair<int, QChar>> termos;  // COD_ITEM, IDN_OPER
+    };
+    std::vector<std::unique_ptr<TColuna>> colunas;
+    std::vector<std::unique_ptr<TItem>> itens;
+    std::vector<Acumulador> acumuladores;
+    std::vector<TCelula> inibidas;
+};
 
 namespace {
 
@@ -23,14 +43,11 @@ const std::vector<int>& LinhasDaPasta(Tabela& t, const TPasta& pasta) {
     return t.seleciona(CamposPasta, {pasta.ano(), pasta.periodo(), pasta.codigo()});
 }
 
-void CarregaItens(TPasta& pasta, Tabela& t) {
-    TListaItem& itens = pasta.itens();
-    itens.esvazia();
+void LeItens(const TPasta& pasta, Tabela& t, FormaPasta& forma) {
     const std::vector<int>& linhas = LinhasDaPasta(t, pasta);
     if (linhas.empty()) {
         return;
     }
-    // Field positions looked up once: every folder copy of every institution comes here.
     const int codigo = t.campo(u"COD_ITEM");
     const int conta = t.campo(u"COD_EXIB");
     const int nome = t.campo(u"NOM_ITEM");
@@ -40,7 +57,7 @@ void CarregaItens(TPasta& pasta, Tabela& t) {
     const int nivel = t.campo(u"NUM_NIVE");
     const int ajuda = t.campo(u"NUM_HELP");
     const int pai = t.campo(u"COD_ITEM_PAI");
-    itens.reserva(static_cast<int>(linhas.size()));
+    forma.itens.reserve(linhas.size());
     for (int linha : linhas) {
         auto item = std::make_unique<TItem>();
         item->defineCodigo(t.inteiroEntre(linha, codigo));
@@ -52,66 +69,105 @@ void CarregaItens(TPasta& pasta, Tabela& t) {
         item->defineNivel(t.inteiroEntre(linha, nivel, 0, NivelMaximoItem));
         item->defineNumeroAjuda(t.inteiroEntre(linha, ajuda));
         item->defineCodigoPai(t.nulo(linha, pai) ? 0 : t.inteiroEntre(linha, pai));
-        itens.adiciona(std::move(item));
+        forma.itens.push_back(std::move(item));
     }
 }
 
-void CarregaColunas(TPasta& pasta, Tabela& t) {
-    TListaColuna& colunas = pasta.colunas();
-    colunas.esvazia();
+void LeColunas(const TPasta& pasta, Tabela& t, FormaPasta& forma) {
     for (int linha : LinhasDaPasta(t, pasta)) {
-        colunas.adiciona(std::make_unique<TColuna>(Inteiro(t, linha, u"COD_COLU"),
-                                                   t.texto(linha, u"NOM_COLU"),
-                                                   t.texto(linha, u"IDN_CLAS")));
+        forma.colunas.push_back(std::make_unique<TColuna>(Inteiro(t, linha, u"COD_COLU"),
+                                                          t.texto(linha, u"NOM_COLU"),
+                                                          t.texto(linha, u"IDN_CLAS")));
     }
 }
 
-void CarregaFormula(TAcumulador& acumulador, Tabela& t) {
-    TListaItemFormula& formula = acumulador.formula();
-    formula.esvazia();
+void LeFormula(FormaPasta::Acumulador& acumulador, Tabela& t) {
     t.abre();
-    for (int linha : t.seleciona({QStringLiteral("COD_ACUM")}, {acumulador.codigo()})) {
+    for (int linha : t.seleciona({QStringLiteral("COD_ACUM")}, {acumulador.codigo})) {
         const QString operador = t.texto(linha, u"IDN_OPER");
-        formula.adiciona(std::make_unique<TItemFormula>(
-            Inteiro(t, linha, u"COD_ITEM"), operador.isEmpty() ? QChar() : operador.at(0)));
+        acumulador.termos.push_back(
+            {Inteiro(t, linha, u"COD_ITEM"), operador.isEmpty() ? QChar() : operador.at(0)});
     }
 }
 
-void CarregaAcumuladores(TPasta& pasta, Tabela& t, Tabela& formulas) {
-    TListaAcumulador& acumuladores = pasta.acumuladores();
-    acumuladores.esvazia();
+void LeAcumuladores(const TPasta& pasta, Tabela& t, Tabela& formulas, FormaPasta& forma) {
     for (int linha : LinhasDaPasta(t, pasta)) {
-        auto acumulador =
-            std::make_unique<TAcumulador>(Inteiro(t, linha, u"COD_ACUM"),
-                                          t.texto(linha, u"NOM_ACUM"), t.texto(linha, u"DES_ACUM"));
-        TAcumulador& a = *acumulador;
-        if (acumuladores.adiciona(std::move(acumulador)) >= 0) {
-            CarregaFormula(a, formulas);
-        }
+        FormaPasta::Acumulador a{Inteiro(t, linha, u"COD_ACUM"),
+                                 t.texto(linha, u"NOM_ACUM"),
+                                 t.texto(linha, u"DES_ACUM"),
+                                 {}};
+        LeFormula(a, formulas);
+        forma.acumuladores.push_back(std::move(a));
     }
-    acumuladores.limpaAlterada();
 }
 
-void CarregaInibidas(TPasta& pasta, Tabela& t) {
-    TListaCelula& inibidas = pasta.celulasInibidas();
-    inibidas.esvazia();
+void LeInibidas(const TPasta& pasta, Tabela& t, FormaPasta& forma) {
     for (int linha : LinhasDaPasta(t, pasta)) {
-        auto celula = std::make_unique<TCelula>();
-        celula->codigoColuna = Inteiro(t, linha, u"COD_COLU");
-        celula->codigoItem = Inteiro(t, linha, u"COD_ITEM");
-        inibidas.adiciona(std::move(celula));
+        TCelula celula;
+        celula.codigoColuna = Inteiro(t, linha, u"COD_COLU");
+        celula.codigoItem = Inteiro(t, linha, u"COD_ITEM");
+        forma.inibidas.push_back(celula);
     }
+}
+
+std::shared_ptr<const FormaPasta> LeForma(const TPasta& pasta, TdtmClassesCDS& metadados) {
+    auto forma = std::make_shared<FormaPasta>();
+    LeColunas(pasta, metadados.cdsPastaColuna, *forma);
+    LeItens(pasta, metadados.cdsPastaItem, *forma);
+    LeAcumuladores(pasta, metadados.cdsPastaAcum, metadados.cdsPastaAcumForm, *forma);
+    LeInibidas(pasta, metadados.cdsPastaCelInib, *forma);
+    return forma;
+}
+
+const FormaPasta& Forma(const TPasta& pasta, TdtmClassesCDS& metadados) {
+    std::shared_ptr<const FormaPasta>& forma =
+        metadados.formasPasta[{pasta.ano(), pasta.periodo(), pasta.codigo()}];
+    if (!forma) {
+        forma = LeForma(pasta, metadados);
+    }
+    return *forma;
 }
 
 }  // namespace
 
 void CarregaListasPasta(TPasta& pasta, TdtmClassesCDS& metadados) {
+    const FormaPasta& forma = Forma(pasta, metadados);
     // Columns before rows: each row is then appended at its full width, where a column added
     // after the rows would move every cell of the grid.
-    CarregaColunas(pasta, metadados.cdsPastaColuna);
-    CarregaItens(pasta, metadados.cdsPastaItem);
-    CarregaAcumuladores(pasta, metadados.cdsPastaAcum, metadados.cdsPastaAcumForm);
-    CarregaInibidas(pasta, metadados.cdsPastaCelInib);
+    TListaColuna& colunas = pasta.colunas();
+    colunas.esvazia();
+    for (const auto& coluna : forma.colunas) {
+        colunas.adiciona(coluna->copia());
+    }
+    TListaItem& itens = pasta.itens();
+    itens.esvazia();
+    if (!forma.itens.empty()) {
+        // Room for the accumulator rows too: they follow the items in the grids, which would
+        // otherwise move every cell again for the first of them.
+        itens.reserva(static_cast<int>(forma.itens.size() + forma.acumuladores.size()));
+        for (const auto& item : forma.itens) {
+            itens.adiciona(item->copia());
+        }
+    }
+    TListaAcumulador& acumuladores = pasta.acumuladores();
+    acumuladores.esvazia();
+    for (const FormaPasta::Acumulador& a : forma.acumuladores) {
+        auto acumulador = std::make_unique<TAcumulador>(a.codigo, a.nome, a.descricao);
+        TAcumulador& novo = *acumulador;
+        if (acumuladores.adiciona(std::move(acumulador)) >= 0) {
+            TListaItemFormula& formula = novo.formula();
+            formula.esvazia();
+            for (const auto& [codigoItem, operador] : a.termos) {
+                formula.adiciona(std::make_unique<TItemFormula>(codigoItem, operador));
+            }
+        }
+    }
+    acumuladores.limpaAlterada();
+    TListaCelula& inibidas = pasta.celulasInibidas();
+    inibidas.esvazia();
+    for (const TCelula& celula : forma.inibidas) {
+        inibidas.adiciona(std::make_unique<TCelula>(celula));
+    }
 }
 
 }  // namespace tavro

@@ -17,6 +17,7 @@ void TdtmClassesCDS::vincula(const QString& pasta, const Tabela::PreparaArquivo&
                       &cdsPastaCelInib}) {
         Vincula(*t, pasta, prepara);
     }
+    formasPasta.clear();
 }
 
 void TdtmGeral::vincula(const QString& pasta, const Tabela::PreparaArquivo& prepara) {

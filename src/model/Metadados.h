@@ -9,8 +9,11 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace tavro {
+
+struct FormaPasta;
 
 // Folders, their rows, columns, accumulators, formula terms and blocked cells.
 struct TdtmClassesCDS {
@@ -21,8 +24,13 @@ struct TdtmClassesCDS {
     Tabela cdsPastaAcum{QStringLiteral("ME_Pasta_Acumulador"), {QStringLiteral("NUM_ORDE")}};
     Tabela cdsPastaAcumForm{QStringLiteral("ME_Acum_Formula"), {QStringLiteral("NUM_ORDE")}};
     Tabela cdsPastaCelInib{QStringLiteral("ME_Pasta_CelInib")};
+    // What the tables above say about each folder kind, by (year, period, COD_PAST), read for
+    // its first folder and kept for the others (CargaPasta.cpp): a declaration holds one copy
+    // of the kind for the direct administration and one for each institution.
+    std::map<std::tuple<int, int, int>, std::shared_ptr<const FormaPasta>> formasPasta;
 
-    // Binds every table to <pasta><name>.xml (`prepara`: see Tabela::PreparaArquivo).
+    // Binds every table to <pasta><name>.xml (`prepara`: see Tabela::PreparaArquivo) and forgets
+    // the folder kinds read before.
     void vincula(const QString& pasta, const Tabela::PreparaArquivo& prepara = {});
 };
 

@@ -67,6 +67,14 @@ int DigitosInteiros(const Campo& c) {
     return c.largura <= casas || c.largura - casas > 18 ? 18 : c.largura - casas;
 }
 
+// 10^digitos, for the digit counts above: every one is an exact double, so the table gives what
+// std::pow gives, without its cost on each of the reference tables' thousands of amounts.
+double LimiteDigitos(int digitos) {
+    static constexpr double Potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                           1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    return Potencias[std::clamp(digitos, 0, 18)];
+}
+
 // Decimals written for a field: what it declares, within what a double carries.
 int CasasEscritas(const Campo& c) {
     return std::clamp(c.casas, 0, 18);
@@ -227,7 +235,7 @@ void TabelaDados::defineValor(int campo, const char* valor, const QString& orige
                 Invalido(origem, QStringLiteral("%1 não é numérico").arg(onde()));
             }
             const int digitos = DigitosInteiros(f);
-            if (std::fabs(v) >= std::pow(10.0, digitos)) {
+            if (std::fabs(v) >= LimiteDigitos(digitos)) {
                 Invalido(origem,
                          QStringLiteral("%1 tem mais dígitos inteiros do que o campo aceita (%2)")
                              .arg(onde())

@@ -4,8 +4,7 @@
 #include "model/Pasta.h"
 
 #include <optional>
-
-#include <QHash>
+#include <vector>
 
 #include "base/ConvencoesLocais.h"
 #include "base/Numeros.h"
@@ -471,11 +470,13 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         }
         novos.push_back(*v);
     }
-    // Per grid cell of a parent row: the sum of the differences its leaves bring.
-    QHash<std::int64_t, std::int64_t> diferencas;
-    auto chave = [](int gc, int pos) {
-        return (static_cast<std::int64_t>(gc) << 32) | static_cast<std::uint32_t>(pos);
-    };
+    // Per grid cell of a parent row: the sum of the differences its leaves bring, in a grid of
+    // the item rows, and the cells touched in the order first reached.
+    const int largura = grade_.colunas();
+    std::vector<std::int64_t> diferencas(static_cast<size_t>(itens_.quantidade()) *
+                                         static_cast<size_t>(largura));
+    std::vector<char> tocada(diferencas.size());
+    std::vector<size_t> tocadas;
     bool algum = false;
     for (size_t i = 0; i < celulas.size(); ++i) {
         const CelulaLida& k = celulas[i];
@@ -499,14 +500,20 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         algum = true;
         const std::int64_t diferenca = novos[i] - *antigo;
         for (int pai = itens_.posicaoPai(k.r); pai >= 0; pai = itens_.posicaoPai(pai)) {
-            diferencas[chave(gc, pai)] += diferenca;
+            const size_t indice =
+                static_cast<size_t>(pai) * static_cast<size_t>(largura) + static_cast<size_t>(gc);
+            if (!tocada[indice]) {
+                tocada[indice] = 1;
+                tocadas.push_back(indice);
+            }
+            diferencas[indice] += diferenca;
         }
     }
-    for (auto it = diferencas.cbegin(); it != diferencas.cend(); ++it) {
-        const int gc = static_cast<int>(it.key() >> 32);
-        const int pos = static_cast<int>(it.key() & 0xffffffff);
+    for (const size_t indice : tocadas) {
+        const int gc = static_cast<int>(indice % static_cast<size_t>(largura));
+        const int pos = static_cast<int>(indice / static_cast<size_t>(largura));
         const auto atual = CentavosExatos(grade_.celula(gc, pos + 1), conv.separadorDecimal);
-        const QString texto = TextoCentavos(atual.value_or(0) + it.value());
+        const QString texto = TextoCentavos(atual.value_or(0) + diferencas[indice]);
         escreveValor(gc, pos + 1, texto);
         anota(diarioAberto(), 1, gc, pos + 1);
         anterior_.celula(gc, pos + 1) = texto;
