@@ -224,6 +224,18 @@ void TVariantGrid::SetColWidths(int col, int largura) {
 
 // --- cells -------------------------------------------------------------------------------
 
+QString NomeOperacaoBloco(OperacaoBloco operacao, const QString& pasta) {
+    switch (operacao) {
+        case OperacaoBloco::Recorte:
+            return QStringLiteral("recorte em %1").arg(pasta);
+        case OperacaoBloco::Limpeza:
+            return QStringLiteral("limpeza de células em %1").arg(pasta);
+        case OperacaoBloco::Colagem:
+            break;
+    }
+    return QStringLiteral("colagem em %1").arg(pasta);
+}
+
 QString TVariantGrid::Cells(int col, int row) const {
     return modelo_->texto(col, row);
 }
@@ -767,17 +779,41 @@ void TVariantGrid::copia() {
 
 void TVariantGrid::recorta() {
     copia();
-    apaga();
+    apaga(OperacaoBloco::Recorte);
 }
 
 void TVariantGrid::apaga() {
-    const int col = Col();
-    const int row = Row();
-    if (!modificavel(col, row)) {
+    apaga(OperacaoBloco::Limpeza);
+}
+
+void TVariantGrid::apaga(OperacaoBloco operacao) {
+    const QRect r = intervaloSelecionado();
+    if (r.width() == 1 && r.height() == 1) {
+        const int col = Col();
+        const int row = Row();
+        if (modificavel(col, row)) {
+            SetCells(col, row, QString());
+            Q_EMIT cellChanged(col, QString(), row);
+        }
         return;
     }
-    SetCells(col, row, QString());
-    Q_EMIT cellChanged(col, QString(), row);
+    std::vector<QPoint> alvos;
+    for (int row = r.top(); row <= r.bottom(); ++row) {
+        for (int col = r.left(); col <= r.right(); ++col) {
+            if (modificavel(col, row) && !Cells(col, row).isEmpty()) {
+                alvos.emplace_back(col, row);
+            }
+        }
+    }
+    if (alvos.empty()) {
+        return;
+    }
+    Q_EMIT blocoIniciado(operacao);
+    for (const QPoint& a : alvos) {
+        SetCells(a.x(), a.y(), QString());
+        Q_EMIT cellChanged(a.x(), QString(), a.y());
+    }
+    Q_EMIT blocoConcluido();
 }
 
 void TVariantGrid::cola() {
@@ -843,14 +879,14 @@ void TVariantGrid::colaBloco(const QString& colado) {
             alvos.push_back({col, row, *texto});
         }
     }
-    Q_EMIT colagemIniciada();
+    Q_EMIT blocoIniciado(OperacaoBloco::Colagem);
     for (const Alvo& a : alvos) {
         if (Cells(a.col, a.row) != a.texto) {
             SetCells(a.col, a.row, a.texto);
             Q_EMIT cellChanged(a.col, a.texto, a.row);
         }
     }
-    Q_EMIT colagemConcluida();
+    Q_EMIT blocoConcluido();
     if (!alvos.empty()) {
         const Alvo& ultimo = alvos.back();
         selectionModel()->select(

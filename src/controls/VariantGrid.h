@@ -10,9 +10,10 @@
 // paste and Enter rules are the plain functions of RegrasGrade.h.
 //
 // The owner hears of content changes through two signals: cellChanged after Delete, Ctrl+X and
-// Ctrl+V on the grid itself (a pasted block between colagemIniciada and colagemConcluida);
-// cellEdited when a typed text is committed to a cell. Setting cells
-// from code raises neither.
+// Ctrl+V on the grid itself (the cells of a block pasted, cut or cleared between blocoIniciado
+// and blocoConcluido); cellEdited when a typed text is committed to a cell. Setting cells from
+// code raises neither. Delete and Ctrl+X on a selected range empty every cell of it the user
+// may change, as a paste would skip the others.
 //
 // Drawing can be adjusted per cell (colours, font, text) by overriding personalizaCelula or by
 // defineEstiloCelula, and extra figures drawn over a cell by desenhaSobreCelula or
@@ -38,6 +39,11 @@ class QAbstractButton;
 namespace tavro {
 
 class ColunasCongeladas;
+
+// What changed a block of cells at once.
+enum class OperacaoBloco { Colagem, Recorte, Limpeza };
+// The undo step's name of that change in the folder named `pasta` ("colagem em Receitas").
+QString NomeOperacaoBloco(OperacaoBloco operacao, const QString& pasta);
 class ModeloGrade;
 class EditorCelula;
 
@@ -156,9 +162,10 @@ Q_SIGNALS:
     // After a typed text was committed to a cell (only when it differs from the old one).
     void cellEdited(int col, int row, const QString& text);
     void currentCellChanged(int col, int row);
-    // Around the cellChanged signals of one block paste, so the owner can make them one change.
-    void colagemIniciada();
-    void colagemConcluida();
+    // Around the cellChanged signals of one block pasted, cut or cleared, so the owner can make
+    // them one change.
+    void blocoIniciado(tavro::OperacaoBloco operacao);
+    void blocoConcluido();
 
 protected:
     // Called for every cell drawn; the default applies defineEstiloCelula's function.
@@ -216,6 +223,8 @@ private:
     void colaBloco(const QString& colado);
     void recorta();
     void apaga();
+    // Empties the selected range's changeable cells (the current cell alone: no block signals).
+    void apaga(OperacaoBloco operacao);
     void cola();
 
     ModeloGrade* modelo_;

@@ -1,5 +1,6 @@
 #include "declaration/Declaracao.h"
 
+#include "model/InfComplementares.h"
 #include "model/Pasta.h"
 
 #include <algorithm>
@@ -47,10 +48,39 @@ std::vector<DadosInstituicaoPasso> DadosInstituicoes(const TListaInstituicao& li
     return dados;
 }
 
-bool MesmasInstituicoes(const std::vector<DadosInstituicaoPasso>& a,
-                        const std::vector<DadosInstituicaoPasso>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const auto& x, const auto& y) { return x.id == y.id; });
+const DadosInstituicaoPasso* ProcuraDados(const std::vector<DadosInstituicaoPasso>& dados,
+                                          std::uint64_t id) {
+    const auto it =
+        std::find_if(dados.begin(), dados.end(), [id](const auto& d) { return d.id == id; });
+    return it == dados.end() ? nullptr : &*it;
+}
+
+// What a detached branch weighs against the history's limit: every cell its folders hold.
+size_t CelulasDoRamo(const RamoArvore& ramo) {
+    size_t celulas = 0;
+    for (const auto& nodo : ramo.nodos) {
+        ++celulas;
+        if (const TPasta* p = nodo->comoPasta()) {
+            for (const GradeTexto* g : {&p->grade(), &p->gradeAnterior()}) {
+                celulas += static_cast<size_t>(g->linhas()) * static_cast<size_t>(g->colunas());
+            }
+            if (const TInfComplementares* inf = p->infComplementares()) {
+                for (int t = 1; t <= TInfComplementares::QuantidadeTabelas; ++t) {
+                    celulas +=
+                        static_cast<size_t>(inf->linhas(t)) * static_cast<size_t>(inf->colunas(t));
+                }
+            }
+        }
+    }
+    return celulas;
+}
+
+size_t CelulasDosRamos(const PassoHistorico& passo) {
+    size_t celulas = 0;
+    for (const InstituicaoPasso& i : passo.inclusoes) {
+        celulas += CelulasDoRamo(i.ramo);
+    }
+    return celulas;
 }
 
 // Every field of the general data, so that a change of one field alone is recognised: typing on
@@ -127,7 +157,16 @@ Declaracao::~Declaracao() {
 }
 
 ContextoInstituicoes Declaracao::contextoInstituicoes() {
-    return {arvore_, instituicoes_, [this] { marcaAlteracao(); }, notificacaoPastas()};
+    ContextoInstituicoes contexto{arvore_, instituicoes_, [this] { marcaAlteracao(); },
+                                  notificacaoPastas()};
+    // The step that records the deletion keeps the branch, so that undo puts it back; without
+    // recording (asked when the deletion happens: a page keeps its context) it is freed here.
+    contexto.guardaRamo = [this](RamoArvore ramo) {
+        if (diario_.ligado() && !ramo.vazio()) {
+            ramosSoltos_.push_back(std::move(ramo));
+        }
+    };
+    return contexto;
 }
 
 TArvore::NotificacaoPasta Declaracao::notificacaoPastas() {
@@ -171,32 +210,38 @@ void Declaracao::conclui(const QString& nome, std::vector<AlteracaoCelula> celul
         passo.demonstrativoAntes = demonstrativoRegistrado_;
         passo.demonstrativoDepois = livres;
     }
-    std::vector<DadosInstituicaoPasso> instituicoes = DadosInstituicoes(instituicoes_);
-    const bool mesmasInstituicoes = MesmasInstituicoes(instituicoes, instituicoesRegistradas_);
-    if (mesmasInstituicoes) {
-        for (size_t i = 0; i < instituicoes.size(); ++i) {
-            if (!(instituicoes[i] == instituicoesRegistradas_[i])) {
-                passo.instituicoesAntes.push_back(instituicoesRegistradas_[i]);
-                passo.instituicoesDepois.push_back(instituicoes[i]);
-            }
-        }
-    } else {
-        // Added or removed: the earlier steps stay, but the file's state is out of reach.
+    const std::vector<DadosInstituicaoPasso> anteriores =
+        std::exchange(instituicoesRegistradas_, DadosInstituicoes(instituicoes_));
+    const bool semRegistro = registraInstituicoes(passo, anteriores, instituicoesRegistradas_);
+    if (semRegistro) {
+        // An institution went without its branch: the earlier steps stay, but the file's
+        // state is out of reach.
         historico_.perdeLimpo();
     }
-    instituicoesRegistradas_ = std::move(instituicoes);
     if (passo.vazio()) {
         // A change was marked that left nothing to record (a view telling again of an edit
-        // already recorded), or the institutions changed shape: as before undo existed, the
-        // mark sets DadosAlterados.
-        if (marcada || !mesmasInstituicoes) {
+        // already recorded), or an institution went that no step can bring back: as before
+        // undo existed, the mark sets DadosAlterados.
+        if (marcada || semRegistro) {
             defineDadosAlterados(true);
             Q_EMIT historicoMudou();
         }
         return;
     }
+    if (!passo.inclusoes.empty() || !passo.instituicoesAntes.empty()) {
+        passo.campoGerais = -1;
+    }
     if (passo.nome.isEmpty()) {
-        if (!passo.instituicoesAntes.empty()) {
+        if (passo.inclusoes.size() == 1) {
+            const InstituicaoPasso& i = passo.inclusoes.front();
+            const DadosInstituicaoPasso* dados =
+                ProcuraDados(i.adicionada ? instituicoesRegistradas_ : anteriores, i.id);
+            passo.nome = (i.adicionada ? QStringLiteral("inclusão da instituição %1")
+                                       : QStringLiteral("exclusão da instituição %1"))
+                             .arg(dados ? dados->nome : QString());
+        } else if (!passo.inclusoes.empty()) {
+            passo.nome = QStringLiteral("alteração das instituições");
+        } else if (!passo.instituicoesAntes.empty()) {
             passo.nome = QStringLiteral("alteração da instituição %1")
                              .arg(passo.instituicoesAntes.front().nome);
         } else if (!passo.demonstrativoAntes.empty() && !passo.geraisAntes) {
@@ -212,6 +257,40 @@ void Declaracao::conclui(const QString& nome, std::vector<AlteracaoCelula> celul
     Q_EMIT historicoMudou();
 }
 
+bool Declaracao::registraInstituicoes(PassoHistorico& passo,
+                                      const std::vector<DadosInstituicaoPasso>& anteriores,
+                                      const std::vector<DadosInstituicaoPasso>& atuais) {
+    std::vector<RamoArvore> soltos = std::move(ramosSoltos_);
+    ramosSoltos_.clear();
+    bool semRegistro = false;
+    for (size_t k = 0; k < anteriores.size(); ++k) {
+        const DadosInstituicaoPasso& antes = anteriores[k];
+        if (const DadosInstituicaoPasso* depois = ProcuraDados(atuais, antes.id)) {
+            if (!(antes == *depois)) {
+                passo.instituicoesAntes.push_back(antes);
+                passo.instituicoesDepois.push_back(*depois);
+            }
+            continue;
+        }
+        const auto ramo = std::find_if(soltos.begin(), soltos.end(), [&](const RamoArvore& r) {
+            return r.raiz()->id() == antes.id;
+        });
+        if (ramo == soltos.end()) {
+            semRegistro = true;  // freed with its folders: nothing to put back
+            continue;
+        }
+        passo.inclusoes.push_back({antes.id, false, static_cast<int>(k), std::move(*ramo)});
+        soltos.erase(ramo);
+    }
+    for (size_t k = 0; k < atuais.size(); ++k) {
+        if (!ProcuraDados(anteriores, atuais[k].id)) {
+            passo.inclusoes.push_back({atuais[k].id, true, static_cast<int>(k), {}});
+        }
+    }
+    passo.pesoRamos = CelulasDosRamos(passo);
+    return semRegistro;
+}
+
 void Declaracao::registraEstado() {
     geraisRegistrados_ = gerais_;
     demonstrativoRegistrado_ = CelulasLivres(demonstrativo_);
@@ -221,45 +300,42 @@ void Declaracao::registraEstado() {
 void Declaracao::reiniciaHistorico() {
     diario_.liga(true);
     marcadaDuranteDiario_ = false;
+    ramosSoltos_.clear();
     historico_.esvazia(!dadosAlterados_);
     registraEstado();
     Q_EMIT historicoMudou();
 }
 
-void Declaracao::aplica(const PassoHistorico& passo, bool depois) {
-    aplicando_ = true;
-    if (!passo.celulas.empty()) {
-        std::unordered_map<std::uint64_t, TPasta*> pastas;
-        for (int i = 0; i < arvore_.quantidade(); ++i) {
-            if (TPasta* p = arvore_.pasta(i)) {
-                pastas.emplace(p->id(), p);
-            }
-        }
-        std::vector<TPasta*> tocadas;
-        for (const AlteracaoCelula& a : passo.celulas) {
-            // A folder that left the tree (its institution removed) has nothing to restore.
-            const auto it = pastas.find(a.pasta);
-            if (it == pastas.end()) {
-                continue;
-            }
-            if (tocadas.empty() || tocadas.back() != it->second) {
-                tocadas.push_back(it->second);
-            }
-            it->second->restauraCelula(a.grade, a.coluna, a.linha, depois ? a.depois : a.antes);
-        }
-        std::sort(tocadas.begin(), tocadas.end());
-        tocadas.erase(std::unique(tocadas.begin(), tocadas.end()), tocadas.end());
-        for (TPasta* p : tocadas) {
-            p->concluiRestauracao();
+void Declaracao::aplicaCelulas(const PassoHistorico& passo, bool depois) {
+    if (passo.celulas.empty()) {
+        return;
+    }
+    std::unordered_map<std::uint64_t, TPasta*> pastas;
+    for (int i = 0; i < arvore_.quantidade(); ++i) {
+        if (TPasta* p = arvore_.pasta(i)) {
+            pastas.emplace(p->id(), p);
         }
     }
-    if (passo.geraisAntes) {
-        gerais_ = depois ? *passo.geraisDepois : *passo.geraisAntes;
+    std::vector<TPasta*> tocadas;
+    for (const AlteracaoCelula& a : passo.celulas) {
+        // A folder out of the tree (its institution removed) has nothing to restore.
+        const auto it = pastas.find(a.pasta);
+        if (it == pastas.end()) {
+            continue;
+        }
+        if (tocadas.empty() || tocadas.back() != it->second) {
+            tocadas.push_back(it->second);
+        }
+        it->second->restauraCelula(a.grade, a.coluna, a.linha, depois ? a.depois : a.antes);
     }
-    if (!passo.demonstrativoAntes.empty()) {
-        DefineCelulasLivres(demonstrativo_,
-                            depois ? passo.demonstrativoDepois : passo.demonstrativoAntes);
+    std::sort(tocadas.begin(), tocadas.end());
+    tocadas.erase(std::unique(tocadas.begin(), tocadas.end()), tocadas.end());
+    for (TPasta* p : tocadas) {
+        p->concluiRestauracao();
     }
+}
+
+void Declaracao::aplicaDadosInstituicoes(const PassoHistorico& passo, bool depois) {
     const auto& dados = depois ? passo.instituicoesDepois : passo.instituicoesAntes;
     for (const DadosInstituicaoPasso& i : dados) {
         for (int k = 0; k < instituicoes_.quantidade(); ++k) {
@@ -277,6 +353,70 @@ void Declaracao::aplica(const PassoHistorico& passo, bool depois) {
         instituicoes_.notificaAlteracao();
         arvore_.atualizaVisao();
     }
+}
+
+TInstituicao* Declaracao::recoloca(InstituicaoPasso& instituicao) {
+    auto* inst = static_cast<TInstituicao*>(instituicao.ramo.raiz());
+    if (!inst || !arvore_.temNodoIndireta()) {
+        return nullptr;
+    }
+    // Branches stand in list order right before the demonstrative: the institution that now
+    // holds the list place goes after the one coming back.
+    const TInstituicao* seguinte = instituicoes_.instituicao(instituicao.posicaoLista);
+    const int posicao = seguinte ? arvore_.posicao(seguinte) : arvore_.posicaoDemonstrativo();
+    arvore_.reinsere(posicao, std::move(instituicao.ramo));
+    instituicao.ramo = {};
+    instituicoes_.insere(instituicao.posicaoLista, inst);
+    return inst;
+}
+
+void Declaracao::retira(InstituicaoPasso& instituicao) {
+    for (int k = 0; k < instituicoes_.quantidade(); ++k) {
+        TInstituicao* inst = instituicoes_.instituicao(k);
+        if (inst->id() == instituicao.id) {
+            instituicoes_.exclui(k);
+            instituicao.ramo = arvore_.destaca(arvore_.posicao(inst));
+            return;
+        }
+    }
+}
+
+void Declaracao::aplica(PassoHistorico& passo, bool depois) {
+    aplicando_ = true;
+    // Undo brings back what the step removed before the cells it changed, and takes away what
+    // it added after them; redo the other way round. Institutions come back in list order.
+    const TNodo* voltou = nullptr;
+    bool saiu = false;
+    for (InstituicaoPasso& i : passo.inclusoes) {
+        if (i.adicionada == depois) {
+            if (const TInstituicao* inst = recoloca(i)) {
+                voltou = inst;
+            }
+        }
+    }
+    aplicaCelulas(passo, depois);
+    if (passo.geraisAntes) {
+        gerais_ = depois ? *passo.geraisDepois : *passo.geraisAntes;
+    }
+    if (!passo.demonstrativoAntes.empty()) {
+        DefineCelulasLivres(demonstrativo_,
+                            depois ? passo.demonstrativoDepois : passo.demonstrativoAntes);
+    }
+    aplicaDadosInstituicoes(passo, depois);
+    for (auto i = passo.inclusoes.rbegin(); i != passo.inclusoes.rend(); ++i) {
+        if (i->adicionada != depois) {
+            retira(*i);
+            saiu = true;
+        }
+    }
+    if (!passo.inclusoes.empty()) {
+        historico_.repesa(passo, CelulasDosRamos(passo));
+        if (saiu) {
+            arvore_.seleciona(arvore_.nodo(arvore_.posicaoIndireta()));
+        } else if (voltou) {
+            arvore_.seleciona(voltou);
+        }
+    }
     registraEstado();
     aplicando_ = false;
     defineDadosAlterados(!historico_.limpo());
@@ -288,7 +428,7 @@ bool Declaracao::desfaz() {
     if (diario_.aberto()) {
         return false;
     }
-    const PassoHistorico* passo = historico_.recua();
+    PassoHistorico* passo = historico_.recua();
     if (!passo) {
         return false;
     }
@@ -300,7 +440,7 @@ bool Declaracao::refaz() {
     if (diario_.aberto()) {
         return false;
     }
-    const PassoHistorico* passo = historico_.avanca();
+    PassoHistorico* passo = historico_.avanca();
     if (!passo) {
         return false;
     }

@@ -12,10 +12,12 @@
 // open one), every change the user makes becomes a step of historico(). Folders record their
 // cell writes in the tree's journal; the general data and the demonstrative's free cells are
 // compared with their state at the last step whenever a change is marked (and so are the
-// institutions' data). A typed edit is one step; whatever is done while an AlteracaoEmLote lives is
-// one step. A change marked that no step can record (an institution added or removed) keeps the
-// earlier steps but makes the saved state unreachable by undo, so DadosAlterados never claims a
-// state the file does not hold.
+// institutions' data, and which institutions came and went). A typed edit is one step; whatever
+// is done while an AlteracaoEmLote lives is one step. An institution deleted through
+// contextoInstituicoes() leaves its branch detached for the step to keep, so undo puts the very
+// nodes back; one that went otherwise (its branch freed) cannot be recorded: the earlier steps
+// stay but the saved state becomes unreachable by undo, so DadosAlterados never claims a state
+// the file does not hold.
 
 #include "declaration/DadosGerais.h"
 #include "declaration/Historico.h"
@@ -88,8 +90,10 @@ public:
     // The saved state is the present one unless DadosAlterados is set.
     void reiniciaHistorico();
     // Undo and redo of one step: the cells, parent totals and accumulators get their exact
-    // texts back, the general data and the demonstrative theirs; DadosAlterados follows the
-    // saved state. False when there is nothing to move or a change is under way.
+    // texts back, the general data and the demonstrative theirs, institutions added or removed
+    // leave or come back with their folders, code and place (the tree then selects the
+    // institution that came back, or "Administração Indireta" when one left); DadosAlterados
+    // follows the saved state. False when there is nothing to move or a change is under way.
     bool desfaz();
     bool refaz();
     // The journal the folders record into (AlteracaoEmLote opens it).
@@ -120,7 +124,18 @@ private:
     QString arquivoAtual_;
 
     void conclui(const QString& nome, std::vector<AlteracaoCelula> celulas);
-    void aplica(const PassoHistorico& passo, bool depois);
+    // Puts into `passo` the institutions' data changed, added and removed between the two
+    // lists; true when one went whose branch nobody kept (the step cannot bring it back).
+    bool registraInstituicoes(PassoHistorico& passo,
+                              const std::vector<DadosInstituicaoPasso>& anteriores,
+                              const std::vector<DadosInstituicaoPasso>& atuais);
+    void aplica(PassoHistorico& passo, bool depois);
+    void aplicaCelulas(const PassoHistorico& passo, bool depois);
+    void aplicaDadosInstituicoes(const PassoHistorico& passo, bool depois);
+    // Puts the institution's branch back in the tree and the list; null when there is no
+    // place for it (no "Administração Indireta").
+    TInstituicao* recoloca(InstituicaoPasso& instituicao);
+    void retira(InstituicaoPasso& instituicao);
     void registraEstado();
 
     DiarioCelulas diario_;
@@ -129,6 +144,8 @@ private:
     DadosGerais geraisRegistrados_;
     std::vector<QString> demonstrativoRegistrado_;
     std::vector<DadosInstituicaoPasso> instituicoesRegistradas_;
+    // Branches of institutions deleted since the last step, for the step to keep.
+    std::vector<RamoArvore> ramosSoltos_;
     bool aplicando_ = false;
     bool marcadaDuranteDiario_ = false;
 };

@@ -4,7 +4,7 @@ namespace tavro {
 
 size_t Historico::Tamanho(const PassoHistorico& p) {
     return p.celulas.size() + p.demonstrativoAntes.size() + p.instituicoesAntes.size() +
-           (p.geraisAntes ? 1 : 0);
+           p.inclusoes.size() + p.pesoRamos + (p.geraisAntes ? 1 : 0);
 }
 
 const PassoHistorico* Historico::aDesfazer() const {
@@ -39,6 +39,7 @@ void Historico::empilha(PassoHistorico passo) {
     celulas_ += Tamanho(passo);
     passos_.push_back(std::move(passo));
     ++indice_;
+    ++empilhados_;
     while (quantidade() > 1 && (quantidade() > LimitePassos || celulas_ > LimiteCelulas)) {
         celulas_ -= Tamanho(passos_.front());
         passos_.pop_front();
@@ -47,7 +48,7 @@ void Historico::empilha(PassoHistorico passo) {
     }
 }
 
-const PassoHistorico* Historico::recua() {
+PassoHistorico* Historico::recua() {
     if (!podeDesfazer()) {
         return nullptr;
     }
@@ -55,11 +56,16 @@ const PassoHistorico* Historico::recua() {
     return &passos_[static_cast<size_t>(indice_)];
 }
 
-const PassoHistorico* Historico::avanca() {
+PassoHistorico* Historico::avanca() {
     if (!podeRefazer()) {
         return nullptr;
     }
     return &passos_[static_cast<size_t>(indice_++)];
+}
+
+void Historico::repesa(PassoHistorico& passo, size_t pesoRamos) {
+    celulas_ = celulas_ - passo.pesoRamos + pesoRamos;
+    passo.pesoRamos = pesoRamos;
 }
 
 }  // namespace tavro

@@ -85,24 +85,28 @@ int TArvore::insere(int posicao, std::unique_ptr<TNodo> nodo, bool comoFilho) {
     }
     TNodo& novo = *nodo;
     nodos_.insert(nodos_.begin() + pos, std::move(nodo));
-    novo.inseridoNaArvore(*this);
-    if (TPasta* pasta = novo.comoPasta(); pasta && pasta->tipoPasta() == QLatin1String("C")) {
+    registraEntrada(novo, pos, 1);
+    alterada_ = true;
+    atualizaVisao();
+    return pos;
+}
+
+void TArvore::registraEntrada(TNodo& nodo, int posicao, int quantos) {
+    nodo.inseridoNaArvore(*this);
+    if (TPasta* pasta = nodo.comoPasta(); pasta && pasta->tipoPasta() == QLatin1String("C")) {
         (pasta->despesaReceita() == QLatin1String("R") ? consolidadaReceita_
                                                        : consolidadaDespesa_) = pasta;
     }
     // Each recorded position follows its node.
-    if (posIndireta_ >= pos) {
-        ++posIndireta_;
+    if (posIndireta_ >= posicao) {
+        posIndireta_ += quantos;
     }
-    if (posDemonstrativo_ >= pos) {
-        ++posDemonstrativo_;
+    if (posDemonstrativo_ >= posicao) {
+        posDemonstrativo_ += quantos;
     }
-    if (posLimites_ >= pos) {
-        ++posLimites_;
+    if (posLimites_ >= posicao) {
+        posLimites_ += quantos;
     }
-    alterada_ = true;
-    atualizaVisao();
-    return pos;
 }
 
 int TArvore::adiciona(std::unique_ptr<TNodo> nodo, bool comoFilho) {
@@ -145,12 +149,12 @@ int TArvore::carregaPastas(const QString& letra, int ancora) {
     return inseridas;
 }
 
-void TArvore::removeUm(int posicao) {
-    TNodo* nodo = nodos_[static_cast<size_t>(posicao)].get();
-    if (nodo == consolidadaReceita_) {
+std::unique_ptr<TNodo> TArvore::tiraUm(int posicao) {
+    std::unique_ptr<TNodo> nodo = std::move(nodos_[static_cast<size_t>(posicao)]);
+    if (nodo.get() == consolidadaReceita_) {
         consolidadaReceita_ = nullptr;
     }
-    if (nodo == consolidadaDespesa_) {
+    if (nodo.get() == consolidadaDespesa_) {
         consolidadaDespesa_ = nullptr;
     }
     nodos_.erase(nodos_.begin() + posicao);
@@ -163,6 +167,7 @@ void TArvore::removeUm(int posicao) {
     if (posicao < posLimites_) {
         --posLimites_;
     }
+    return nodo;
 }
 
 void TArvore::remove(int posicao) {
@@ -170,13 +175,51 @@ void TArvore::remove(int posicao) {
         return;
     }
     const int nivel = nodos_[static_cast<size_t>(posicao)]->nivel();
+    // One node at a time, each freed while the list is whole without it.
     while (posicao + 1 < quantidade() &&
            nodos_[static_cast<size_t>(posicao) + 1]->nivel() > nivel) {
-        removeUm(posicao + 1);
+        tiraUm(posicao + 1);
     }
-    removeUm(posicao);
+    tiraUm(posicao);
     alterada_ = true;
     atualizaVisao();
+}
+
+RamoArvore TArvore::destaca(int posicao) {
+    RamoArvore ramo;
+    if (posicao < 0 || posicao >= quantidade()) {
+        return ramo;
+    }
+    const int nivel = nodos_[static_cast<size_t>(posicao)]->nivel();
+    int fim = posicao + 1;
+    while (fim < quantidade() && nodos_[static_cast<size_t>(fim)]->nivel() > nivel) {
+        ++fim;
+    }
+    ramo.nodos.reserve(static_cast<size_t>(fim - posicao));
+    for (int i = posicao; i < fim; ++i) {
+        ramo.nodos.push_back(tiraUm(posicao));
+        ramo.nodos.back()->arvore_ = nullptr;
+    }
+    alterada_ = true;
+    atualizaVisao();
+    return ramo;
+}
+
+int TArvore::reinsere(int posicao, RamoArvore ramo) {
+    if (ramo.vazio()) {
+        return -1;
+    }
+    const int pos = std::clamp(posicao, 0, quantidade());
+    const int quantos = static_cast<int>(ramo.nodos.size());
+    nodos_.insert(nodos_.begin() + pos, std::make_move_iterator(ramo.nodos.begin()),
+                  std::make_move_iterator(ramo.nodos.end()));
+    for (int i = 0; i < quantos; ++i) {
+        // The recorded positions move once, past the whole branch.
+        registraEntrada(*nodos_[static_cast<size_t>(pos + i)], pos, i == 0 ? quantos : 0);
+    }
+    alterada_ = true;
+    atualizaVisao();
+    return pos;
 }
 
 void TArvore::removeParteIndireta(bool removeNodoIndireta) {

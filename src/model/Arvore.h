@@ -3,7 +3,8 @@
 // order, each with its depth.
 //
 // Invariants:
-// - The tree owns its nodes; removing a node frees it and its whole subtree.
+// - The tree owns its nodes; removing a node frees it and its whole subtree. A branch taken out
+//   with destaca is owned by the RamoArvore it returns until reinsere puts it back.
 // - A node's children are the nodes after it with a greater level, up to the next node whose
 //   level is not greater; levels run from 0 to NivelMaximoNodo.
 // - posicaoIndireta() is the position of "Administração Indireta", or equals
@@ -42,6 +43,16 @@ struct EventoArvore {
     const TNodo* nodo = nullptr;
 };
 
+// Nodes taken out of a tree with their subtree (TArvore::destaca), in display order, levels
+// kept. Putting them back restores the same nodes, ids and contents included; dropping the
+// branch frees them.
+struct RamoArvore {
+    std::vector<std::unique_ptr<TNodo>> nodos;
+
+    bool vazio() const { return nodos.empty(); }
+    TNodo* raiz() const { return nodos.empty() ? nullptr : nodos.front().get(); }
+};
+
 class TArvore {
 public:
     using Observador = std::function<void(const EventoArvore&)>;
@@ -75,6 +86,12 @@ public:
     int carregaPastas(const QString& letra, int ancora);
     // Removes the node at `posicao` with its subtree.
     void remove(int posicao);
+    // Takes the node at `posicao` with its subtree out of the tree without freeing them (the
+    // nodes no longer name a tree); empty outside the list.
+    RamoArvore destaca(int posicao);
+    // Puts a detached branch back at `posicao` (clamped to the list), its levels as they were.
+    // Returns the position of its first node, or -1 when the branch is empty.
+    int reinsere(int posicao, RamoArvore ramo);
     // Removes every institution and every folder copied under them; with `removeNodoIndireta`
     // the "Administração Indireta" node too.
     void removeParteIndireta(bool removeNodoIndireta);
@@ -124,8 +141,10 @@ public:
 
 private:
     void notifica(const EventoArvore& evento);
-    // Frees the node at `posicao` alone, keeping the recorded positions right.
-    void removeUm(int posicao);
+    // Takes the node at `posicao` alone out of the list, keeping the recorded positions right.
+    std::unique_ptr<TNodo> tiraUm(int posicao);
+    // Counts a node entering at `posicao`: consolidated folders and the recorded positions.
+    void registraEntrada(TNodo& nodo, int posicao, int quantos);
 
     TdtmClassesCDS& metadados_;
     std::vector<std::unique_ptr<TNodo>> nodos_;

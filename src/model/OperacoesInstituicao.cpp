@@ -116,7 +116,9 @@ bool ExcluiInstituicao(const ContextoInstituicoes& contexto, TInstituicao& insti
     TArvore& arvore = contexto.arvore;
     contexto.lista.exclui(contexto.lista.posicao(&instituicao));
     const int posicao = arvore.posicao(&instituicao);
-    if (posicao >= 0) {
+    if (posicao >= 0 && contexto.guardaRamo) {
+        contexto.guardaRamo(arvore.destaca(posicao));
+    } else if (posicao >= 0) {
         arvore.remove(posicao);
     }
     arvore.seleciona(arvore.nodo(arvore.posicaoIndireta()));

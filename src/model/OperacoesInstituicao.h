@@ -46,6 +46,9 @@ struct ContextoInstituicoes {
     std::function<void()> marcaAlteracao;
     // The edit notification installed on the new folders; empty installs nothing.
     TArvore::NotificacaoPasta notificacaoPasta;
+    // Takes the branch of a deleted institution, detached whole (undo puts it back); empty
+    // frees it.
+    std::function<void(RamoArvore)> guardaRamo = {};
 };
 
 // Inserts an institution as the last child of "Administração Indireta", appends it to the list
@@ -70,8 +73,8 @@ bool EditaInstituicao(const ContextoInstituicoes& contexto, FonteDadosInstituica
                       TInstituicao& instituicao, const TNodo* selecionadoAntes = nullptr);
 
 // Asks "Deseja realmente excluir a instituição selecionada?"; on Yes removes the institution
-// from the list and its branch from the tree, selects "Administração Indireta" and marks the
-// change. False when the user answers No.
+// from the list and its branch from the tree (handed to `guardaRamo` when there is one),
+// selects "Administração Indireta" and marks the change. False when the user answers No.
 bool ExcluiInstituicao(const ContextoInstituicoes& contexto, TInstituicao& instituicao);
 
 }  // namespace tavro

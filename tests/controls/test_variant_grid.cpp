@@ -521,8 +521,8 @@ TEST_F(GradeTeste, BlocoCopiadoEColado) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Q("1.234,50\t\n\t7,00\n"));
 
     // A block from a spreadsheet program in the other convention, pasted from (2,3).
-    QSignalSpy inicio(&grade, &TVariantGrid::colagemIniciada);
-    QSignalSpy fim(&grade, &TVariantGrid::colagemConcluida);
+    QSignalSpy inicio(&grade, &TVariantGrid::blocoIniciado);
+    QSignalSpy fim(&grade, &TVariantGrid::blocoConcluido);
     QSignalSpy mudadas(&grade, &TVariantGrid::cellChanged);
     grade.SetCurrentCell(2, 3);
     QGuiApplication::clipboard()->setText(Q("1,234.56\t8\r\n\t0.5\r\n"));
@@ -534,6 +534,59 @@ TEST_F(GradeTeste, BlocoCopiadoEColado) {
     EXPECT_EQ(inicio.count(), 1);
     EXPECT_EQ(fim.count(), 1);
     EXPECT_EQ(mudadas.count(), 3);  // the empty cell stayed empty
+}
+
+TEST_F(GradeTeste, BlocoRecortadoOuApagadoEsvaziaSoAsCelulasModificaveis) {
+    struct Caso {
+        const char* descricao;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        OperacaoBloco operacao;
+        QString copiado;  // the clipboard afterwards
+    };
+    const QString anterior = Q("anterior");
+    const std::vector<Caso> casos = {
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, OperacaoBloco::Limpeza, anterior},
+        {"Delete of the keypad", Qt::Key_Delete, Qt::KeypadModifier, OperacaoBloco::Limpeza,
+         anterior},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, OperacaoBloco::Recorte,
+         Q("1,00\t2,00\t\n4,00\t5,00\t6,00\n")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        QGuiApplication::clipboard()->setText(anterior);
+        for (int c = 1; c <= 3; ++c) {
+            for (int r = 2; r <= 3; ++r) {
+                grade.SetCells(c, r, QString::number((r - 2) * 3 + c));
+            }
+        }
+        grade.SetCells(3, 2, QString());    // nothing to empty: no signal for it
+        grade.SetCells(4, 2, Q("99"));      // outside the selection
+        grade.SetCellReadOnly(2, 3, true);  // a total inside the selection
+        grade.SetCurrentCell(1, 2);
+        tecla(Qt::Key_Right, Qt::ShiftModifier);
+        tecla(Qt::Key_Right, Qt::ShiftModifier);
+        tecla(Qt::Key_Down, Qt::ShiftModifier);
+        QSignalSpy inicio(&grade, &TVariantGrid::blocoIniciado);
+        QSignalSpy fim(&grade, &TVariantGrid::blocoConcluido);
+        QSignalSpy mudadas(&grade, &TVariantGrid::cellChanged);
+        tecla(caso.tecla, caso.modificadores);
+
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), caso.copiado);
+        EXPECT_EQ(grade.Cells(2, 3), Q("5"));
+        EXPECT_EQ(grade.Cells(4, 2), Q("99"));
+        for (const QPoint p : {QPoint(1, 2), QPoint(2, 2), QPoint(1, 3), QPoint(3, 3)}) {
+            EXPECT_EQ(grade.Cells(p.x(), p.y()), QString()) << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(mudadas.count(), 4);
+        ASSERT_EQ(inicio.count(), 1);
+        EXPECT_EQ(inicio.at(0).at(0).value<OperacaoBloco>(), caso.operacao);
+        EXPECT_EQ(fim.count(), 1);
+        grade.SetCellReadOnly(2, 3, false);
+    }
+    EXPECT_EQ(NomeOperacaoBloco(OperacaoBloco::Limpeza, Q("Receitas")),
+              Q("limpeza de células em Receitas"));
+    EXPECT_EQ(NomeOperacaoBloco(OperacaoBloco::Recorte, Q("Receitas")), Q("recorte em Receitas"));
 }
 
 TEST_F(GradeTeste, BlocoQueNaoCabeOuCaiEmCelulasBloqueadas) {

@@ -297,7 +297,7 @@ TEST(Historico, SemGravacaoNadaERegistrado) {
     EXPECT_TRUE(c.declaracao->dadosAlterados());
 }
 
-TEST(Historico, DadosDaInstituicaoDesfeitosInclusaoTornaOSalvoInalcancavel) {
+TEST(Historico, DadosDaInstituicaoDesfeitosRamoPerdidoTornaOSalvoInalcancavel) {
     teste::PastaTeste pasta;
     const QString trabalho = pasta.caminho(QStringLiteral("trabalho/"));
     QDir().mkpath(trabalho);
@@ -326,14 +326,13 @@ TEST(Historico, DadosDaInstituicaoDesfeitosInclusaoTornaOSalvoInalcancavel) {
     d.refaz();
     EXPECT_EQ(inst->nome(), QStringLiteral("Fundação Aprender"));
 
-    // An institution added is no step; undoing what came before cannot reach the file again.
-    auto outra = std::make_unique<TInstituicao>(QStringLiteral("Autarquia"));
-    outra->defineNivel(2);
-    outra->defineCodigo(2);
-    InsereInstituicao(d.contextoInstituicoes(), std::move(outra));
+    // An institution freed with its branch (not deleted through the declaration's context)
+    // is no step; undoing what came before cannot reach the file again.
+    d.instituicoes().esvazia(true);
     d.contextoInstituicoes().marcaAlteracao();
     EXPECT_EQ(d.historico().quantidade(), 1);
+    EXPECT_TRUE(d.dadosAlterados());
     d.desfaz();
     EXPECT_TRUE(d.dadosAlterados());
-    EXPECT_EQ(d.instituicoes().quantidade(), 2);
+    EXPECT_EQ(d.instituicoes().quantidade(), 0);
 }

@@ -541,6 +541,58 @@ TEST_F(FluxosJanela, InstituicoesPelaPaginaDaAdministracaoIndireta) {
     EXPECT_EQ(declaracao().instituicoes().instituicao(0)->nome(), QStringLiteral("Autarquia"));
 }
 
+TEST_F(FluxosJanela, InclusaoEExclusaoDeInstituicaoDesfeitasPeloMenuEditar) {
+    FonteNomes fonte;
+    fonte.nomes = {QStringLiteral("Fundação Escola")};
+    janela->defineFonteInstituicoes(&fonte);
+    novaDeclaracao(QStringLiteral("Anápolis"),
+                   {QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("N")});
+    salva();
+    QAction* desfazer = janela->acoes().actDesfazer;
+    QAction* refazer = janela->acoes().actRefazer;
+    janela->trvArvore()->selecionaPosicao(PosCompletaIndireta);
+    janela->frmIndireta()->btnAdicionar->click();
+    ASSERT_EQ(declaracao().instituicoes().quantidade(), 1);
+    TInstituicao* escola = declaracao().instituicoes().instituicao(0);
+    EXPECT_EQ(desfazer->text(), QStringLiteral("Desfazer inclusão da instituição Fundação Escola"));
+    TPasta* receitas = pastaCarregada(11, declaracao().arvore().posicao(escola));
+    receitas->defineCelula(1, 2, QStringLiteral("321"), true);
+
+    // Deleted from its own page: undo brings the same institution back, values and all, and
+    // shows it.
+    janela->trvArvore()->selecionaPosicao(declaracao().arvore().posicao(escola));
+    {
+        InteracaoRoteirizada ui;
+        ui.esperaPergunta(QStringLiteral("excluir a instituição"), Resposta::Sim);
+        janela->frmInstituicao()->btnExcluir->click();
+    }
+    EXPECT_EQ(declaracao().instituicoes().quantidade(), 0);
+    EXPECT_EQ(janela->posicaoSelecionada(), PosCompletaIndireta);
+    EXPECT_EQ(janela->frmIndireta()->lista()->rowCount(), 0);
+    EXPECT_EQ(desfazer->text(), QStringLiteral("Desfazer exclusão da instituição Fundação Escola"));
+    desfazer->trigger();
+    ASSERT_EQ(declaracao().instituicoes().quantidade(), 1);
+    EXPECT_EQ(declaracao().instituicoes().instituicao(0), escola);
+    EXPECT_EQ(janela->frmIndireta()->lista()->rowCount(), 1);
+    EXPECT_EQ(janela->posicaoSelecionada(), declaracao().arvore().posicao(escola));
+    EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::Instituicao));
+    EXPECT_EQ(janela->frmInstituicao()->instituicao(), escola);
+    EXPECT_EQ(receitas->celulaTexto(1, 2), QStringLiteral("321"));
+
+    // Back past the typing and the inclusion: the saved state, the institution gone.
+    desfazer->trigger();
+    desfazer->trigger();
+    EXPECT_EQ(declaracao().instituicoes().quantidade(), 0);
+    EXPECT_EQ(janela->posicaoSelecionada(), PosCompletaIndireta);
+    EXPECT_FALSE(declaracao().dadosAlterados());
+    EXPECT_FALSE(janela->acoes().actSalvarDados->isEnabled());
+    EXPECT_EQ(refazer->text(), QStringLiteral("Refazer inclusão da instituição Fundação Escola"));
+    refazer->trigger();
+    refazer->trigger();
+    EXPECT_EQ(receitas->celulaTexto(1, 2), QStringLiteral("321"));
+    EXPECT_TRUE(declaracao().dadosAlterados());
+}
+
 TEST_F(FluxosJanela, EdicaoPendenteDoDemonstrativoConfirmadaAoSairEAoSalvar) {
     novaDeclaracao(QStringLiteral("Anápolis"), {QStringLiteral("S"), QStringLiteral("N")});
     const int posDemonstrativo = declaracao().arvore().posicaoDemonstrativo();

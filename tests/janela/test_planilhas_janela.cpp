@@ -14,6 +14,7 @@
 #include "shell/principal/GeometriaJanela.h"
 #include "shell/ui/MenuRelatorios.h"
 #include "shell/ui/PaginaDadosGerais.h"
+#include "shell/ui/PilhaDesfazer.h"
 #include "shell/ui/Principal.h"
 #include "shell/ui/VisaoArvore.h"
 
@@ -368,4 +369,90 @@ TEST_F(PlanilhasJanela, DesfazerERefazerPeloMenuEditar) {
     EXPECT_EQ(desfazer->text(), QStringLiteral("Desfazer preenchimento aleatório"));
     desfazer->trigger();
     EXPECT_EQ(receitas->celula(0, 3), 6.0);
+}
+
+TEST_F(PlanilhasJanela, BlocoRecortadoOuApagadoEUmPassoComOsTotais) {
+    struct Caso {
+        const char* descricao;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        QString passo;
+    };
+    const std::vector<Caso> casos = {
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, QStringLiteral("limpeza de células em ")},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, QStringLiteral("recorte em ")},
+    };
+    QAction* desfazer = janela->acoes().actDesfazer;
+    seleciona(PosCompletaReceitas);
+    TPasta* receitas = pastaEm(PosCompletaReceitas);
+    TVariantGrid* grade = janela->frmPastaPlanilha()->planilha();
+    // The two leaves under item 2, both value columns.
+    grade->setFocus();
+    grade->SetCurrentCell(1, 3);
+    QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4\n"));
+    QTest::keyClick(grade, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(receitas->celula(1, 1), 6.0);
+    const QString paiAntes = receitas->celulaTexto(1, 1);
+    const QString totalAntes = receitas->celulaAcumuladorTexto(1, 0);
+    const int passos = declaracao().historico().quantidade();
+
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        // From the parent row (a total, left alone) down to the second leaf.
+        grade->SetCurrentCell(1, 2);
+        QTest::keyClick(grade, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(grade, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(grade, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(grade, caso.tecla, caso.modificadores);
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(receitas->celulaTexto(c, 2), QString());
+            EXPECT_EQ(receitas->celulaTexto(c, 3), QString());
+            EXPECT_EQ(receitas->celula(c, 1), 0.0) << "the parent follows";
+            EXPECT_EQ(grade->Cells(1 + c, 3), QString());
+        }
+        EXPECT_EQ(declaracao().historico().quantidade(), passos + 1);
+        EXPECT_EQ(desfazer->text(),
+                  QStringLiteral("Desfazer ") + caso.passo + receitas->nomeExibicao());
+
+        desfazer->trigger();
+        EXPECT_EQ(receitas->celulaTexto(1, 3), QStringLiteral("4"));
+        EXPECT_EQ(receitas->celulaTexto(1, 1), paiAntes);
+        EXPECT_EQ(receitas->celulaAcumuladorTexto(1, 0), totalAntes);
+        EXPECT_EQ(grade->Cells(2, 4), receitas->celulaTexto(1, 3)) << "the grid on screen follows";
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("4,00\t6,00\n1,00\t2,00\n3,00\t4,00\n"));
+}
+
+TEST_F(PlanilhasJanela, PilhaDoMenuSegueOHistoricoAlemDoLimite) {
+    const PilhaDesfazer& pilha = janela->pilhaDesfazer();
+    const Historico& historico = declaracao().historico();
+    QAction* desfazer = janela->acoes().actDesfazer;
+    TPasta* receitas = pastaEm(PosCompletaReceitas);
+    receitas->carrega();
+    auto confere = [&] {
+        ASSERT_EQ(pilha.pilha().count(), historico.quantidade());
+        ASSERT_EQ(pilha.pilha().index(), historico.indice());
+        for (int i = 0; i < historico.quantidade(); ++i) {
+            ASSERT_EQ(pilha.pilha().text(i), historico.passo(i).nome) << i;
+        }
+    };
+    // Past the limit, alternating two accounts so that the oldest names leave first; typing on
+    // in one general-data field joins its step.
+    for (int i = 1; i <= Historico::LimitePassos + 5; ++i) {
+        receitas->defineCelula(0, 2 + i % 2, QString::number(i), true);
+    }
+    confere();
+    declaracao().gerais().limites.cargo = QStringLiteral("S");
+    declaracao().marcaAlteracao();
+    declaracao().gerais().limites.cargo = QStringLiteral("Se");
+    declaracao().marcaAlteracao();
+    confere();
+    EXPECT_EQ(desfazer->text(), QStringLiteral("Desfazer alteração dos dados gerais"));
+    // Undone steps are dropped by the next one.
+    desfazer->trigger();
+    desfazer->trigger();
+    receitas->defineCelula(0, 2, QStringLiteral("1"), true);
+    confere();
+    EXPECT_FALSE(janela->acoes().actRefazer->isEnabled());
 }

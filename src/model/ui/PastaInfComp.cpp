@@ -62,16 +62,17 @@ TfrmPastaInfComp::TfrmPastaInfComp(QWidget* parent) : QWidget(parent) {
                 [this, t](int c, int r, const QString& texto) { editada(t, c, r, texto); });
         connect(grade, &TVariantGrid::cellChanged, this,
                 [this, t](int c, const QString& texto, int r) { editada(t, c, r, texto); });
-        // A pasted block is one undo step: the folder's journal stays open across its cells.
+        // A block pasted, cut or cleared is one undo step: the folder's journal stays open
+        // across its cells.
         auto colagem = std::make_shared<DiarioCelulas*>(nullptr);
-        connect(grade, &TVariantGrid::colagemIniciada, this, [this, colagem] {
+        connect(grade, &TVariantGrid::blocoIniciado, this, [this, colagem](OperacaoBloco operacao) {
             DiarioCelulas* d = pasta_ && pasta_->arvore() ? pasta_->arvore()->diario() : nullptr;
             if (d && !*colagem) {
-                d->abre(QStringLiteral("colagem em %1").arg(pasta_->nomeExibicao()));
+                d->abre(NomeOperacaoBloco(operacao, pasta_->nomeExibicao()));
                 *colagem = d;
             }
         });
-        connect(grade, &TVariantGrid::colagemConcluida, this, [colagem] {
+        connect(grade, &TVariantGrid::blocoConcluido, this, [colagem] {
             if (DiarioCelulas* d = std::exchange(*colagem, nullptr)) {
                 d->fecha();
             }

@@ -209,15 +209,16 @@ void TfrmPastaPlanilha::montaInterface() {
             [this](int col, const QString&, int row) { celulaEditada(col, row); });
     connect(planilha_, &TVariantGrid::currentCellChanged, this,
             [this](int, int row) { atualizaNomeItem(row); });
-    // A pasted block is one undo step: the folder's journal stays open across its cells.
-    connect(planilha_, &TVariantGrid::colagemIniciada, this, [this] {
+    // A block pasted, cut or cleared is one undo step: the folder's journal stays open across
+    // its cells.
+    connect(planilha_, &TVariantGrid::blocoIniciado, this, [this](OperacaoBloco operacao) {
         DiarioCelulas* d = pasta_ && pasta_->arvore() ? pasta_->arvore()->diario() : nullptr;
         if (d && !colagem_) {
-            d->abre(QStringLiteral("colagem em %1").arg(pasta_->nomeExibicao()));
+            d->abre(NomeOperacaoBloco(operacao, pasta_->nomeExibicao()));
             colagem_ = d;
         }
     });
-    connect(planilha_, &TVariantGrid::colagemConcluida, this, [this] {
+    connect(planilha_, &TVariantGrid::blocoConcluido, this, [this] {
         if (DiarioCelulas* d = std::exchange(colagem_, nullptr)) {
             d->fecha();
         }

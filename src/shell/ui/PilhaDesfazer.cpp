@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QUndoCommand>
 
+#include <utility>
+
 namespace tavro {
 
 // One step of the history; moving it moves the declaration.
@@ -39,6 +41,8 @@ PilhaDesfazer::PilhaDesfazer(QObject* dono) : QObject(dono) {
     refazer_->setIconText(QStringLiteral("Refazer"));
     connect(desfazer_, &QAction::triggered, this, &PilhaDesfazer::desfaz);
     connect(refazer_, &QAction::triggered, this, &PilhaDesfazer::refaz);
+    // As many as the history keeps, so that a step pushed at the limit drops the oldest in both.
+    pilha_.setUndoLimit(Historico::LimitePassos);
     connect(&pilha_, &QUndoStack::indexChanged, this, &PilhaDesfazer::atualizaTextos);
     connect(&pilha_, &QUndoStack::undoTextChanged, this, &PilhaDesfazer::atualizaTextos);
     connect(&pilha_, &QUndoStack::redoTextChanged, this, &PilhaDesfazer::atualizaTextos);
@@ -56,7 +60,35 @@ void PilhaDesfazer::vincula(Declaracao& declaracao) {
     sincroniza();
 }
 
+bool PilhaDesfazer::acompanhaUltimo() {
+    // Typing adds one step after the applied ones (the undone ones dropped, the oldest too at
+    // the limit) or joins the last one: one proxy pushed, not the whole stack rebuilt for every
+    // keystroke. Anything else, or a stack that does not come out equal, is rebuilt.
+    const Historico& h = declaracao_->historico();
+    const int n = h.quantidade();
+    const std::uint64_t vistos = std::exchange(empilhadosVistos_, h.empilhados());
+    if (n == 0 || h.indice() != n) {
+        return false;
+    }
+    if (h.empilhados() == vistos) {
+        return pilha_.count() == n && pilha_.index() == n;  // joined: the same name
+    }
+    const bool cabe =
+        pilha_.index() + 1 == n || (pilha_.index() == n && n == Historico::LimitePassos);
+    if (h.empilhados() != vistos + 1 || !cabe) {
+        return false;
+    }
+    reconstruindo_ = true;
+    pilha_.push(new ComandoPasso(*this, h.passo(n - 1).nome));
+    reconstruindo_ = false;
+    return pilha_.count() == n && pilha_.index() == n;
+}
+
 void PilhaDesfazer::sincroniza() {
+    if (declaracao_ && acompanhaUltimo()) {
+        atualizaTextos();
+        return;
+    }
     reconstruindo_ = true;
     pilha_.clear();
     if (declaracao_) {

@@ -7,13 +7,15 @@
 // tests run without widgets; Qt's undo classes are part of Qt Gui since Qt 6, which the core may
 // not link. This adapter mirrors the history as a stack of proxy commands (one per step, with its
 // name) whose undo and redo ask the declaration to move; whenever the history changes by itself
-// (a new step, an open, a new declaration) the stack is rebuilt without running any command.
+// (a new step, an open, a new declaration) the stack is rebuilt without running any command,
+// except for the common step typing adds at the top, whose proxy alone is pushed.
 //
 // Invariant: the stack's count and index equal the history's.
 
 #include <QObject>
 #include <QUndoStack>
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -45,6 +47,9 @@ private:
     friend class ComandoPasso;
     void move(bool paraTras);
     void sincroniza();
+    // Follows a step appended or joined by typing without a rebuild; false when the stack must
+    // be rebuilt.
+    bool acompanhaUltimo();
     void emDia();
     void atualizaTextos();
 
@@ -54,8 +59,9 @@ private:
     std::function<void()> antes_;
     QAction* desfazer_;
     QAction* refazer_;
-    bool reconstruindo_ = false;  // proxy commands do nothing while the stack is rebuilt
-    bool movendo_ = false;        // the stack is moving the history itself
+    bool reconstruindo_ = false;          // proxy commands do nothing while the stack is rebuilt
+    bool movendo_ = false;                // the stack is moving the history itself
+    std::uint64_t empilhadosVistos_ = 0;  // the history's steps pushed, when last followed
 };
 
 }  // namespace tavro
