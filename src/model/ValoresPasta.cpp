@@ -3,9 +3,8 @@
 
 #include "model/Pasta.h"
 
+#include <algorithm>
 #include <optional>
-
-#include <QHash>
 
 #include "base/ConvencoesLocais.h"
 #include "base/Numeros.h"
@@ -115,25 +114,36 @@ void TPasta::concluiRestauracao() {
 
 void TPasta::limpaValores() {
     const int fixas = colunasFixas();
-    if (DiarioCelulas* d = diarioAberto()) {
+    DiarioCelulas* d = diarioAberto();
+    if (d != nullptr && !d->guardouGrades(*this)) {
+        // Every cell goes: the journal takes both grids whole, one record for the folder, and
+        // the cells are left empty.
+        DiarioCelulas::Grades g;
+        g.colunas = std::max(grade_.colunas() - fixas, 0);
+        g.linhas = grade_.linhas();
+        const size_t celulas =
+            static_cast<size_t>(g.colunas) * static_cast<size_t>(std::max(g.linhas - 1, 0));
+        g.valores.reserve(celulas);
+        g.anteriores.reserve(celulas);
         for (int l = 1; l < grade_.linhas(); ++l) {
             for (int c = fixas; c < grade_.colunas(); ++c) {
-                if (!grade_.celula(c, l).isEmpty()) {
-                    anota(d, 0, c, l);
-                }
-                if (!anterior_.celula(c, l).isEmpty()) {
-                    anota(d, 1, c, l);
-                }
+                g.valores.push_back(std::move(grade_.celula(c, l)));
+                g.anteriores.push_back(std::move(anterior_.celula(c, l)));
+                grade_.celula(c, l).clear();
+                anterior_.celula(c, l).clear();
             }
         }
-        anotaInfComp(d);
-    }
-    for (int l = 1; l < grade_.linhas(); ++l) {
-        for (int c = fixas; c < grade_.colunas(); ++c) {
-            grade_.celula(c, l).clear();
-            anterior_.celula(c, l).clear();
+        d->guardaGrades(*this, std::move(g));
+    } else {
+        // Without a journal, or with the grids recorded already in this opening.
+        for (int l = 1; l < grade_.linhas(); ++l) {
+            for (int c = fixas; c < grade_.colunas(); ++c) {
+                grade_.celula(c, l).clear();
+                anterior_.celula(c, l).clear();
+            }
         }
     }
+    anotaInfComp(d);
     celulasNaoZero_ = 0;
     acumuladoresEmDia_ = false;
     if (infComp_) {
@@ -471,10 +481,14 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         }
         novos.push_back(*v);
     }
-    // Per grid cell of a parent row: the sum of the differences its leaves bring.
-    QHash<std::int64_t, std::int64_t> diferencas;
-    auto chave = [](int gc, int pos) {
-        return (static_cast<std::int64_t>(gc) << 32) | static_cast<std::uint32_t>(pos);
+    // Per cell of a parent row (item row by data column): the sum of the differences its leaves
+    // bring, and whether any leaf below it was written at all.
+    const int fixas = colunasFixas();
+    const size_t largura = static_cast<size_t>(std::max(grade_.colunas() - fixas, 0));
+    std::vector<std::int64_t> diferencas(static_cast<size_t>(itens_.quantidade()) * largura, 0);
+    std::vector<bool> tocadas(diferencas.size(), false);
+    auto indice = [largura, fixas](int gc, int pos) {
+        return static_cast<size_t>(pos) * largura + static_cast<size_t>(gc - fixas);
     };
     bool algum = false;
     for (size_t i = 0; i < celulas.size(); ++i) {
@@ -482,7 +496,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         if (k.c < 0 || k.r < 0) {
             continue;
         }
-        const int gc = k.c + colunasFixas();
+        const int gc = k.c + fixas;
         const int gr = k.r + 1;
         if (!grade_.contem(gc, gr) || !linhaDeItem(gr) || !colunaDeDados(gc) ||
             celulaInibida(gc, gr) || itens_.temFilhos(k.r)) {
@@ -499,17 +513,21 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         algum = true;
         const std::int64_t diferenca = novos[i] - *antigo;
         for (int pai = itens_.posicaoPai(k.r); pai >= 0; pai = itens_.posicaoPai(pai)) {
-            diferencas[chave(gc, pai)] += diferenca;
+            diferencas[indice(gc, pai)] += diferenca;
+            tocadas[indice(gc, pai)] = true;
         }
     }
-    for (auto it = diferencas.cbegin(); it != diferencas.cend(); ++it) {
-        const int gc = static_cast<int>(it.key() >> 32);
-        const int pos = static_cast<int>(it.key() & 0xffffffff);
-        const auto atual = CentavosExatos(grade_.celula(gc, pos + 1), conv.separadorDecimal);
-        const QString texto = TextoCentavos(atual.value_or(0) + it.value());
-        escreveValor(gc, pos + 1, texto);
-        anota(diarioAberto(), 1, gc, pos + 1);
-        anterior_.celula(gc, pos + 1) = texto;
+    for (int pos = 0; pos < itens_.quantidade(); ++pos) {
+        for (int gc = fixas; gc < fixas + static_cast<int>(largura); ++gc) {
+            if (!tocadas[indice(gc, pos)]) {
+                continue;
+            }
+            const auto atual = CentavosExatos(grade_.celula(gc, pos + 1), conv.separadorDecimal);
+            const QString texto = TextoCentavos(atual.value_or(0) + diferencas[indice(gc, pos)]);
+            escreveValor(gc, pos + 1, texto);
+            anota(diarioAberto(), 1, gc, pos + 1);
+            anterior_.celula(gc, pos + 1) = texto;
+        }
     }
     if (algum) {
         recalculaAcumuladores();
