@@ -98,12 +98,16 @@ struct BytesCsv {
     const char* inicio;
     qsizetype tamanho;
     bool utf8;
+    // Where a second byte order mark would be dropped with the first, as a decode of the
+    // whole file after the first one does; null for none.
+    const char* bomDescartado = nullptr;
 };
 
 BytesCsv DetectaCodificacao(const QByteArray& bytes) {
     static const QByteArray Bom("\xEF\xBB\xBF");
     if (bytes.startsWith(Bom)) {
-        return {bytes.constData() + Bom.size(), bytes.size() - Bom.size(), true};
+        const char* inicio = bytes.constData() + Bom.size();
+        return {inicio, bytes.size() - Bom.size(), true, inicio};
     }
     bool soAscii = true;
     for (const char b : bytes) {
@@ -203,6 +207,7 @@ public:
 
     ImportacaoCsv le(const BytesCsv& arquivo) {
         utf8_ = arquivo.utf8;
+        bomDescartado_ = arquivo.bomDescartado;
         bool faseInstituicoes = true;
         int numero = 0;
         const char* inicioLinha = arquivo.inicio;
@@ -281,8 +286,16 @@ private:
         }
     }
 
+    // The text of bytes of a field. A UTF-8 decode drops a byte order mark at its start, which
+    // only the start of the whole file may lose: one at the start of a field is a character.
     QString decodifica(const char* p, qsizetype n) const {
-        return utf8_ ? QString::fromUtf8(p, n) : DeWindows1252(p, n);
+        if (!utf8_) {
+            return DeWindows1252(p, n);
+        }
+        if (n >= 3 && p != bomDescartado_ && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) {
+            return QChar(0xFEFF) + QString::fromUtf8(p + 3, n - 3);
+        }
+        return QString::fromUtf8(p, n);
     }
 
     // The field's text without the blanks around it; null beyond the line.
@@ -618,6 +631,7 @@ private:
     ModeloPastas modelo_;
     ImportacaoCsv r_;
     bool utf8_ = false;
+    const char* bomDescartado_ = nullptr;
     int inicio_ = 0;
     int fim_ = 0;
     bool novasNaParte_ = false;
