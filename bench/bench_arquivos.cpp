@@ -6,7 +6,8 @@
 //   reading the same file with plain buffered I/O and splitting it into fields;
 // - incorporating every part of one saved declaration into another (the file read, checked and
 //   read whole, then applied) beside opening that file as "Abrir" does.
-// Each iteration reads its file from disk; nothing a user's first run would pay is kept.
+// Each iteration reads its file from disk; nothing a user's first run would pay is kept. The
+// declaration records its undo history, as the one open in the program does.
 
 #include "ExemploGrande.h"
 
@@ -40,6 +41,8 @@ struct Contexto : ExemploGrande {
         texto = TextoExportacaoCsv(*declaracao, 0);
         GravaExportacaoCsv(*declaracao, 0, csv);
         GravaDeclaracao(*declaracao, declaracaoSalva);
+        // As the declaration open in the program: every change is an undo step.
+        declaracao->reiniciaHistorico();
     }
 };
 
@@ -85,7 +88,7 @@ BENCHMARK(Base_EscreveTextoBufferizado)->Unit(benchmark::kMillisecond);
 static void ImportaCsv(benchmark::State& estado) {
     Contexto& c = Ctx();
     for (auto _ : estado) {
-        ImportacaoCsv importacao = LeImportacaoCsv(*c.declaracao, TextoArquivoCsv(Le(c.csv)), 0);
+        ImportacaoCsv importacao = LeImportacaoCsv(*c.declaracao, Le(c.csv), 0);
         AplicaImportacaoCsv(*c.declaracao, importacao);
     }
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * c.texto.size());

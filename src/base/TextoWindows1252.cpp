@@ -30,36 +30,47 @@ char ByteDe(char32_t ponto) {
 
 // Both conversions write into storage sized once: whole files go through them.
 
-QByteArray ParaWindows1252(const QString& texto) {
-    QByteArray bytes(texto.size(), Qt::Uninitialized);
-    char* saida = bytes.data();
+qsizetype EscreveWindows1252(QStringView texto, char* destino) {
     qsizetype n = 0;
-    const char16_t* u = reinterpret_cast<const char16_t*>(texto.utf16());
+    const char16_t* u = texto.utf16();
     const qsizetype total = texto.size();
     for (qsizetype i = 0; i < total; ++i) {
         const char16_t c = u[i];
+        if (c < 0x80) {
+            destino[n++] = static_cast<char>(c);
+            continue;
+        }
         if (QChar::isSurrogate(c)) {
             // A character beyond the basic plane (a pair) or a broken pair: one "?".
             if (QChar::isHighSurrogate(c) && i + 1 < total && QChar::isLowSurrogate(u[i + 1])) {
                 ++i;
             }
-            saida[n++] = '?';
+            destino[n++] = '?';
             continue;
         }
-        saida[n++] = ByteDe(c);
+        destino[n++] = ByteDe(c);
     }
-    bytes.truncate(n);
+    return n;
+}
+
+QByteArray ParaWindows1252(const QString& texto) {
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    bytes.truncate(EscreveWindows1252(texto, bytes.data()));
     return bytes;
 }
 
-QString DeWindows1252(const QByteArray& bytes) {
-    QString texto(bytes.size(), Qt::Uninitialized);
+QString DeWindows1252(const char* bytes, qsizetype n) {
+    QString texto(n, Qt::Uninitialized);
     char16_t* saida = reinterpret_cast<char16_t*>(texto.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         saida[i] = b >= 0x80 && b < 0xA0 ? kFaixa80[b - 0x80] : char16_t(b);
     }
     return texto;
+}
+
+QString DeWindows1252(const QByteArray& bytes) {
+    return DeWindows1252(bytes.constData(), bytes.size());
 }
 
 }  // namespace tavro

@@ -11,4 +11,11 @@ namespace tavro {
 QByteArray ParaWindows1252(const QString& texto);
 QString DeWindows1252(const QByteArray& bytes);
 
+// The same conversion into storage of the caller's, which has room for texto.size() bytes (a
+// character never takes more than one): what writers of whole files append piece by piece.
+// Returns the number of bytes written.
+qsizetype EscreveWindows1252(QStringView texto, char* destino);
+// The text of `n` bytes of Windows-1252.
+QString DeWindows1252(const char* bytes, qsizetype n);
+
 }  // namespace tavro

@@ -79,7 +79,7 @@ int ExecutaImportarCsv(const QStringList& args, Contexto& ctx) {
     }
     ImportacaoCsv importacao;
     try {
-        importacao = LeImportacaoCsv(*d, TextoArquivoCsv(LeArquivoEntrada(args.at(1))), 0);
+        importacao = LeImportacaoCsv(*d, LeArquivoEntrada(args.at(1)), 0);
     } catch (const ECsvRecusado& e) {
         ctx.erros << "O arquivo " << args.at(1)
                   << " não foi importado; a declaração não foi alterada:\n";

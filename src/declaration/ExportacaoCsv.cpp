@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <array>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace tavro {
@@ -20,36 +23,113 @@ namespace tavro {
 namespace {
 
 const QLatin1Char Separador(';');
-const QLatin1String FimLinha("\r\n");
 
-// A free text in a field: a ";" or a line break would move the fields after it. Most texts
-// hold none, and are taken as they are.
-QString Campo(const QString& texto) {
-    const QStringView aparado = QStringView(texto).trimmed();
-    if (!aparado.contains(Separador) && !aparado.contains(QLatin1Char('\r')) &&
-        !aparado.contains(QLatin1Char('\n'))) {
-        return aparado.size() == texto.size() ? texto : aparado.toString();
-    }
-    QString t = aparado.toString();
-    t.replace(Separador, QLatin1Char(','));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
+bool QuebraCampo(QChar c) {
+    return c == Separador || c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
+
+// A free text in a field: a ";" or a line break would move the fields after it, and becomes
+// "," or a blank.
+QChar NoCampo(QChar c) {
+    return c == Separador ? QLatin1Char(',') : QuebraCampo(c) ? QLatin1Char(' ') : c;
+}
+
+// Where the export goes. Both forms take the same pieces: free texts (campo: trimmed, with
+// NoCampo applied), texts as they are, and ASCII.
+
+// The text, for the callers that show or compare it.
+class SaidaTexto {
+public:
+    SaidaTexto() { t_.reserve(1 << 20); }  // a declaration's export runs to megabytes
+    void texto(QStringView s) { t_ += s; }
+    void ascii(QLatin1StringView s) { t_ += s; }
+    void ascii(char c) { t_ += QLatin1Char(c); }
+    void campo(QStringView s) {
+        const QStringView aparado = s.trimmed();
+        const qsizetype inicio = t_.size();
+        t_ += aparado;
+        for (qsizetype i = inicio; i < t_.size(); ++i) {
+            if (QuebraCampo(t_.at(i))) {
+                t_[i] = NoCampo(t_.at(i));
+            }
+        }
+    }
+    QString resultado() { return std::move(t_); }
+
+private:
+    QString t_;
+};
+
+// The file's bytes in Windows-1252, converted piece by piece into a buffer that goes to the
+// file whenever it fills: the export never exists whole in memory, neither as text nor as
+// bytes.
+class SaidaArquivo {
+public:
+    explicit SaidaArquivo(QSaveFile& arquivo) : arquivo_(arquivo), b_(Capacidade, '\0') {}
+    void texto(QStringView s) {
+        garante(s.size());
+        n_ += EscreveWindows1252(s, b_.data() + n_);
+    }
+    void ascii(QLatin1StringView s) {
+        garante(s.size());
+        std::memcpy(b_.data() + n_, s.data(), static_cast<size_t>(s.size()));
+        n_ += s.size();
+    }
+    void ascii(char c) {
+        garante(1);
+        b_[static_cast<size_t>(n_++)] = c;
+    }
+    void campo(QStringView s) {
+        const QStringView aparado = s.trimmed();
+        garante(aparado.size());
+        char* inicio = b_.data() + n_;
+        const qsizetype n = EscreveWindows1252(aparado, inicio);
+        // ";", CR and LF are single bytes of their own in the code page.
+        for (qsizetype i = 0; i < n; ++i) {
+            if (QuebraCampo(QLatin1Char(inicio[i]))) {
+                inicio[i] = NoCampo(QLatin1Char(inicio[i])).toLatin1();
+            }
+        }
+        n_ += n;
+    }
+    void descarrega() {
+        if (n_ > 0 && arquivo_.write(b_.data(), n_) != n_) {
+            throw Excecao(arquivo_.errorString());
+        }
+        n_ = 0;
+    }
+
+private:
+    static constexpr qsizetype Capacidade = qsizetype{1} << 18;
+
+    void garante(qsizetype n) {
+        if (n_ + n > static_cast<qsizetype>(b_.size())) {
+            descarrega();
+            if (n > static_cast<qsizetype>(b_.size())) {
+                b_.resize(static_cast<size_t>(n));
+            }
+        }
+    }
+
+    QSaveFile& arquivo_;
+    std::string b_;
+    qsizetype n_ = 0;
+};
 
 const TInstituicao* ComoInstituicao(const TNodo* n) {
     return n != nullptr && n->tipo() == NodoInstituicao ? static_cast<const TInstituicao*>(n)
                                                         : nullptr;
 }
 
+template <typename Saida>
 class Exportacao {
 public:
-    Exportacao(Declaracao& d, int inicio) : d_(d), a_(d.arvore()), inicio_(inicio) {
+    Exportacao(Declaracao& d, int inicio, Saida& saida)
+        : d_(d), a_(d.arvore()), inicio_(inicio), s_(saida) {
         fim_ = FimSubarvore(a_, inicio);
     }
 
-    QString texto() {
-        t_.reserve(1 << 20);  // a declaration's export runs to megabytes: fewer regrowths
+    void escreve() {
         consolidaSePreciso();
         instituicoes();
         // Walked from the top so that the path and the institution above each node are known.
@@ -62,28 +142,29 @@ public:
             }
             const int nivel = std::max(n->nivel(), 0);
             caminho.resize(static_cast<size_t>(nivel) + 1);
-            caminho[static_cast<size_t>(nivel)] = Campo(n->rotulo());
+            caminho[static_cast<size_t>(nivel)] = n->rotulo();
             if (p < inicio_) {
                 continue;
             }
-            t_ += QLatin1String("T;");
+            s_.ascii(QLatin1StringView("T;"));
             for (int k = 0; k <= nivel; ++k) {
                 if (k > 0) {
-                    t_ += QLatin1String(" \\ ");
+                    s_.ascii(QLatin1StringView(" \\ "));
                 }
-                t_ += caminho[static_cast<size_t>(k)];
+                s_.campo(caminho[static_cast<size_t>(k)]);
             }
-            t_ += FimLinha;
+            fimLinha();
             TPasta* pasta = a_.pasta(p);
             if (pasta != nullptr && pasta->ehPlanilha()) {
                 planilha(*pasta,
                          pasta->diretaIndireta() == QLatin1String("D") ? 1 : codigoInstituicao);
             }
         }
-        return std::move(t_);
     }
 
 private:
+    void fimLinha() { s_.ascii(QLatin1StringView("\r\n")); }
+
     void consolidaSePreciso() {
         for (int p = inicio_; p < fim_; ++p) {
             const TPasta* pasta = a_.pasta(p);
@@ -95,8 +176,8 @@ private:
     }
 
     void linha(const TInstituicao& i) {
-        t_ += i.linhaExportacao();
-        t_ += FimLinha;
+        s_.texto(i.linhaExportacao());
+        fimLinha();
     }
 
     void instituicoes() {
@@ -121,47 +202,51 @@ private:
         }
     }
 
+    // The value cells of a row of the grid, each after its ";".
+    void valores(const TPasta& pasta, int colunas, int r) {
+        for (int c = 0; c < colunas; ++c) {
+            s_.ascii(';');
+            s_.texto(QStringView(pasta.celulaTexto(c, r)).trimmed());
+        }
+        fimLinha();
+    }
+
     void planilha(TPasta& pasta, int codigoInstituicao) {
         const bool construida = pasta.carregada();
         if (!construida) {
             pasta.carrega();
         }
         const TListaColuna& colunas = pasta.colunas();
-        t_ += QStringLiteral("T;Cod. Instituição;Cód. Planilha;Código;Descrição");
-        for (int c = 0; c < colunas.quantidade(); ++c) {
-            t_ += Separador;
-            t_ += Campo(colunas.titulo(c));
+        const int quantasColunas = colunas.quantidade();
+        s_.texto(u"T;Cod. Instituição;Cód. Planilha;Código;Descrição");
+        for (int c = 0; c < quantasColunas; ++c) {
+            s_.ascii(';');
+            s_.campo(colunas.titulo(c));
         }
-        t_ += FimLinha;
-        const QString prefixo = QString::number(codigoInstituicao) + Separador +
-                                QString::number(pasta.codigo()) + Separador;
+        fimLinha();
+        const QByteArray prefixo =
+            QByteArray::number(codigoInstituicao) + ';' + QByteArray::number(pasta.codigo()) + ';';
+        const QLatin1StringView prefixoV(prefixo);
         const TListaItem& itens = pasta.itens();
+        std::array<QChar, 16> espaco;
         for (int r = 0; r < itens.quantidade(); ++r) {
             const TItem& item = *itens.item(r);
-            t_ += QLatin1String("V;");
-            t_ += prefixo;
-            t_ += QStringView(item.codigoMostrado()).trimmed();
-            t_ += Separador;
-            t_ += Campo(item.nomeExibido());
-            for (int c = 0; c < colunas.quantidade(); ++c) {
-                t_ += Separador;
-                t_ += QStringView(pasta.celulaTexto(c, r)).trimmed();
-            }
-            t_ += FimLinha;
+            s_.ascii(QLatin1StringView("V;"));
+            s_.ascii(prefixoV);
+            s_.texto(item.codigoMostrado(espaco).trimmed());
+            s_.ascii(';');
+            s_.campo(item.nomeExibido());
+            valores(pasta, quantasColunas, r);
         }
         const TListaAcumulador& acumuladores = pasta.acumuladores();
         for (int k = 0; k < acumuladores.quantidade(); ++k) {
-            const QString nome = Campo(acumuladores.acumulador(k)->nome());
-            t_ += QLatin1String("T;");
-            t_ += prefixo;
-            t_ += nome;
-            t_ += Separador;
-            t_ += nome;
-            for (int c = 0; c < colunas.quantidade(); ++c) {
-                t_ += Separador;
-                t_ += QStringView(pasta.celulaAcumuladorTexto(c, k)).trimmed();
-            }
-            t_ += FimLinha;
+            const QString& nome = acumuladores.acumulador(k)->nome();
+            s_.ascii(QLatin1StringView("T;"));
+            s_.ascii(prefixoV);
+            s_.campo(nome);
+            s_.ascii(';');
+            s_.campo(nome);
+            valores(pasta, quantasColunas, itens.quantidade() + k);
         }
         if (!construida) {
             pasta.descarrega();
@@ -172,7 +257,7 @@ private:
     TArvore& a_;
     int inicio_;
     int fim_;
-    QString t_;
+    Saida& s_;
 };
 
 }  // namespace
@@ -181,13 +266,22 @@ QString TextoExportacaoCsv(Declaracao& declaracao, int inicio) {
     if (declaracao.arvore().nodo(inicio) == nullptr) {
         return QString();
     }
-    return Exportacao(declaracao, inicio).texto();
+    SaidaTexto saida;
+    Exportacao<SaidaTexto>(declaracao, inicio, saida).escreve();
+    return saida.resultado();
 }
 
 void GravaExportacaoCsv(Declaracao& declaracao, int inicio, const QString& arquivo) {
-    const QByteArray bytes = ParaWindows1252(TextoExportacaoCsv(declaracao, inicio));
     QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly)) {
+        throw Excecao(f.errorString());
+    }
+    if (declaracao.arvore().nodo(inicio) != nullptr) {
+        SaidaArquivo saida(f);
+        Exportacao<SaidaArquivo>(declaracao, inicio, saida).escreve();
+        saida.descarrega();
+    }
+    if (!f.commit()) {
         throw Excecao(f.errorString());
     }
 }

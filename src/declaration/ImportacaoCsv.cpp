@@ -19,6 +19,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cstring>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace tavro {
@@ -87,6 +90,85 @@ struct InstituicaoVirtual {
     int linha = 0;
 };
 
+// The bytes of a file and their encoding: Windows-1252, or UTF-8 when the file says so with a
+// byte order mark or is valid UTF-8 holding characters beyond ASCII (as some spreadsheet
+// programs save it). In both, ";", CR, LF, blanks and digits are the ASCII bytes and never part
+// of another character, so lines and fields are found on the bytes themselves.
+struct BytesCsv {
+    const char* inicio;
+    qsizetype tamanho;
+    bool utf8;
+    // Where a second byte order mark would be dropped with the first, as a decode of the
+    // whole file after the first one does; null for none.
+    const char* bomDescartado = nullptr;
+};
+
+BytesCsv DetectaCodificacao(const QByteArray& bytes) {
+    static const QByteArray Bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(Bom)) {
+        const char* inicio = bytes.constData() + Bom.size();
+        return {inicio, bytes.size() - Bom.size(), true, inicio};
+    }
+    bool soAscii = true;
+    for (const char b : bytes) {
+        if (static_cast<unsigned char>(b) >= 0x80) {
+            soAscii = false;
+            break;
+        }
+    }
+    return {bytes.constData(), bytes.size(), !soAscii && Utf8Valido(bytes)};
+}
+
+bool BrancoAscii(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A field of a line, as bytes of the file.
+struct Campo {
+    const char* p = nullptr;
+    qsizetype n = 0;
+
+    // Without the ASCII blanks around it; what a trimmed text would be when both ends are then
+    // ASCII (the other blanks a text trims are characters beyond ASCII).
+    Campo semBrancosAscii() const {
+        qsizetype i = 0;
+        qsizetype f = n;
+        while (i < f && BrancoAscii(p[i])) {
+            ++i;
+        }
+        while (f > i && BrancoAscii(p[f - 1])) {
+            --f;
+        }
+        return {p + i, f - i};
+    }
+    bool pontasAscii() const {
+        return n == 0 || (static_cast<unsigned char>(p[0]) < 0x80 &&
+                          static_cast<unsigned char>(p[n - 1]) < 0x80);
+    }
+    bool ascii() const {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (static_cast<unsigned char>(p[i]) >= 0x80) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool igual(char c) const { return n == 1 && p[0] == c; }
+};
+
+// An account number's digits as a number with their count, for the lookups of every line:
+// nothing when they are too many for it.
+std::optional<quint64> ChaveConta(const char* digitos, qsizetype n) {
+    if (n > 17) {
+        return std::nullopt;
+    }
+    quint64 v = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        v = v * 10 + static_cast<quint64>(digitos[i] - '0');
+    }
+    return (static_cast<quint64>(n) << 58) | v;
+}
+
 class Leitura {
 public:
     Leitura(const Declaracao& d, int inicio) : d_(d), a_(d.arvore()), modelo_(d.metadados()) {
@@ -123,40 +205,33 @@ public:
                         fim_ >= a_.posicaoDemonstrativo();
     }
 
-    ImportacaoCsv le(const QString& texto) {
+    ImportacaoCsv le(const BytesCsv& arquivo) {
+        utf8_ = arquivo.utf8;
+        bomDescartado_ = arquivo.bomDescartado;
         bool faseInstituicoes = true;
         int numero = 0;
-        qsizetype inicioLinha = 0;
-        while (inicioLinha <= texto.size()) {
-            qsizetype fimLinha = texto.indexOf(QLatin1Char('\n'), inicioLinha);
-            if (fimLinha < 0) {
-                fimLinha = texto.size();
+        const char* inicioLinha = arquivo.inicio;
+        const char* const fimArquivo = arquivo.inicio + arquivo.tamanho;
+        for (;;) {
+            const char* fimLinha = static_cast<const char*>(
+                std::memchr(inicioLinha, '\n', static_cast<size_t>(fimArquivo - inicioLinha)));
+            if (fimLinha == nullptr) {
+                fimLinha = fimArquivo;
             }
-            QStringView linha = QStringView(texto).mid(inicioLinha, fimLinha - inicioLinha);
-            inicioLinha = fimLinha + 1;
             ++numero;
-            if (linha.endsWith(QLatin1Char('\r'))) {
-                linha.chop(1);
+            const char* fimUtil = fimLinha;
+            if (fimUtil > inicioLinha && fimUtil[-1] == '\r') {
+                --fimUtil;
             }
-            Divide(linha);
-            if (Vazia(campos_)) {
-                continue;
+            Divide(inicioLinha, fimUtil);
+            if (!Vazia()) {
+                linha_ = numero;
+                linhaAtual(faseInstituicoes);
             }
-            linha_ = numero;
-            const QStringView tipo = campos_.at(0).trimmed();
-            if (tipo == QLatin1String("I")) {
-                if (faseInstituicoes) {
-                    instituicao();
-                }
-                continue;  // institutions are named before the rows only
+            if (fimLinha == fimArquivo) {
+                break;
             }
-            faseInstituicoes = false;
-            if (tipo == QLatin1String("V")) {
-                valores();
-            } else if (tipo != QLatin1String("T")) {
-                problema(QStringLiteral("o tipo de registro \"%1\" não existe (são I, T e V)")
-                             .arg(tipo.toString()));
-            }
+            inicioLinha = fimLinha + 1;
         }
         confereCodigos();
         if (!problemas_.isEmpty()) {
@@ -166,24 +241,81 @@ public:
     }
 
 private:
-    // The fields of a line into campos_, whose storage serves every line.
-    void Divide(QStringView linha) {
-        campos_.clear();
-        qsizetype inicio = 0;
-        for (;;) {
-            const qsizetype fim = linha.indexOf(QLatin1Char(';'), inicio);
-            if (fim < 0) {
-                campos_.append(linha.mid(inicio));
+    void linhaAtual(bool& faseInstituicoes) {
+        const Campo tipoAscii = campos_[0].semBrancosAscii();
+        char tipo = 0;
+        if (tipoAscii.igual('I') || tipoAscii.igual('V') || tipoAscii.igual('T')) {
+            tipo = tipoAscii.p[0];
+        } else {
+            const QString texto = campoTexto(0);
+            tipo = texto == QLatin1String("I")   ? 'I'
+                   : texto == QLatin1String("V") ? 'V'
+                   : texto == QLatin1String("T") ? 'T'
+                                                 : 0;
+            if (tipo == 0) {
+                faseInstituicoes = false;
+                problema(QStringLiteral("o tipo de registro \"%1\" não existe (são I, T e V)")
+                             .arg(texto));
                 return;
             }
-            campos_.append(linha.mid(inicio, fim - inicio));
-            inicio = fim + 1;
+        }
+        if (tipo == 'I') {
+            if (faseInstituicoes) {
+                instituicao();
+            }
+            return;  // institutions are named before the rows only
+        }
+        faseInstituicoes = false;
+        if (tipo == 'V') {
+            valores();
         }
     }
 
-    static bool Vazia(const QList<QStringView>& campos) {
-        for (QStringView c : campos) {
-            if (!c.trimmed().isEmpty()) {
+    // The fields of a line into campos_, whose storage serves every line.
+    void Divide(const char* inicio, const char* fim) {
+        campos_.clear();
+        for (;;) {
+            const char* sep = static_cast<const char*>(
+                std::memchr(inicio, ';', static_cast<size_t>(fim - inicio)));
+            if (sep == nullptr) {
+                campos_.push_back({inicio, fim - inicio});
+                return;
+            }
+            campos_.push_back({inicio, sep - inicio});
+            inicio = sep + 1;
+        }
+    }
+
+    // The text of bytes of a field. A UTF-8 decode drops a byte order mark at its start, which
+    // only the start of the whole file may lose: one at the start of a field is a character.
+    QString decodifica(const char* p, qsizetype n) const {
+        if (!utf8_) {
+            return DeWindows1252(p, n);
+        }
+        if (n >= 3 && p != bomDescartado_ && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) {
+            return QChar(0xFEFF) + QString::fromUtf8(p + 3, n - 3);
+        }
+        return QString::fromUtf8(p, n);
+    }
+
+    // The field's text without the blanks around it; null beyond the line.
+    QString campoTexto(int i) const {
+        if (i >= static_cast<int>(campos_.size())) {
+            return QString();
+        }
+        const Campo& c = campos_[static_cast<size_t>(i)];
+        const Campo a = c.semBrancosAscii();
+        return a.pontasAscii() ? decodifica(a.p, a.n) : decodifica(c.p, c.n).trimmed();
+    }
+
+    bool Vazia() const {
+        for (const Campo& c : campos_) {
+            const Campo a = c.semBrancosAscii();
+            if (a.n == 0) {
+                continue;
+            }
+            if (static_cast<unsigned char>(a.p[0]) < 0x80 ||
+                !decodifica(c.p, c.n).trimmed().isEmpty()) {
                 return false;
             }
         }
@@ -194,16 +326,28 @@ private:
         problemas_ << QStringLiteral("linha %1: %2").arg(linha_).arg(texto);
     }
 
-    QStringView campo(int i) const {
-        return i < campos_.size() ? campos_.at(i).trimmed() : QStringView();
-    }
-
     std::optional<int> inteiro(int i, const char* oQue) {
+        if (i < static_cast<int>(campos_.size())) {
+            // The common form, digits with an optional "-", read from the bytes.
+            const Campo a = campos_[static_cast<size_t>(i)].semBrancosAscii();
+            const qsizetype sinal = a.n > 0 && a.p[0] == '-' ? 1 : 0;
+            if (a.n > sinal && a.n - sinal <= 9) {
+                int v = 0;
+                qsizetype k = sinal;
+                for (; k < a.n && a.p[k] >= '0' && a.p[k] <= '9'; ++k) {
+                    v = v * 10 + (a.p[k] - '0');
+                }
+                if (k == a.n) {
+                    return sinal ? -v : v;
+                }
+            }
+        }
+        const QString texto = campoTexto(i);
         bool ok = false;
-        const int v = campo(i).toInt(&ok);
+        const int v = texto.toInt(&ok);
         if (!ok) {
             problema(QStringLiteral("%1 \"%2\" não é um número inteiro")
-                         .arg(QString::fromUtf8(oQue), campo(i).toString()));
+                         .arg(QString::fromUtf8(oQue), texto));
             return std::nullopt;
         }
         return v;
@@ -215,11 +359,12 @@ private:
             return;  // 1 is the direct administration
         }
         // The name is the rest of the line: it may hold a ";".
-        QStringList partes;
-        for (qsizetype k = 3; k < campos_.size(); ++k) {
-            partes << campos_.at(k).toString();
+        QString nome;
+        if (campos_.size() > 3) {
+            const Campo& ultimo = campos_.back();
+            const char* p = campos_[3].p;
+            nome = decodifica(p, ultimo.p + ultimo.n - p).trimmed();
         }
-        const QString nome = partes.join(QLatin1Char(';')).trimmed();
         if (nome.isEmpty()) {
             problema(QStringLiteral("a instituição de código %1 não tem nome").arg(*codigo));
             return;
@@ -250,7 +395,7 @@ private:
         ImportacaoCsv::Instituicao& plano = r_.instituicoes[static_cast<size_t>(v->indicePlano)];
         plano.linha = linha_;
         plano.codigo = *codigo;
-        plano.cnpj = SoDigitos(campo(2).toString());
+        plano.cnpj = SoDigitos(campoTexto(2));
     }
 
     // Two institutions left with one code would both receive its lines.
@@ -289,6 +434,81 @@ private:
         return p >= inicio_ && p < fim_;
     }
 
+    // The rows of a kind of folder by account number, gathered as the lines name them: each
+    // number is looked up in the folder once per import, and each later line of it finds its
+    // rows by a number instead of a text.
+    struct ContasPasta {
+        std::unordered_map<quint64, int> curtas;
+        QHash<QString, int> longas;
+        std::vector<const std::vector<int>*> linhas;
+    };
+
+    // The index in ContasPasta::linhas of the account whose digits are `digitos`.
+    int indiceConta(const TPasta& pasta, ContasPasta& contas, const std::string& digitos) {
+        const auto n = static_cast<qsizetype>(digitos.size());
+        const std::optional<quint64> chave = ChaveConta(digitos.data(), n);
+        if (chave) {
+            auto it = contas.curtas.find(*chave);
+            if (it != contas.curtas.end()) {
+                return it->second;
+            }
+        }
+        const QString conta = QString::fromLatin1(digitos.data(), n);
+        if (!chave) {
+            auto it = contas.longas.constFind(conta);
+            if (it != contas.longas.constEnd()) {
+                return *it;
+            }
+        }
+        const int indice = static_cast<int>(contas.linhas.size());
+        contas.linhas.push_back(&pasta.itens().localizaTodosPorCodigo(conta));
+        if (chave) {
+            contas.curtas.emplace(*chave, indice);
+        } else {
+            contas.longas.insert(conta, indice);
+        }
+        return indice;
+    }
+
+    // What the last "V" line's folder is; chave -1 when none was found yet.
+    bool procuraPasta(qint64 chave, int codigoInstituicao, int codigoPasta) {
+        if (chave == ultima_.chave) {
+            return ultima_.pasta != nullptr;
+        }
+        ultima_ = {};
+        if (consolidadas_.contains(codigoPasta)) {
+            ultima_.chave = chave;
+            return false;  // the consolidated folders are sums of the others
+        }
+        const InstituicaoVirtual* dona = nullptr;
+        if (codigoInstituicao != 1) {
+            dona = instituicaoDeCodigo(codigoInstituicao);
+            if (dona == nullptr) {
+                problema(QStringLiteral("não há instituição de código %1 na declaração (nem "
+                                        "numa linha I do arquivo)")
+                             .arg(codigoInstituicao));
+                return false;
+            }
+        }
+        const ModeloPastas::Definicao def = modelo_.definicao(dona != nullptr, codigoPasta);
+        if (def.pasta == nullptr) {
+            problema(QStringLiteral("a planilha de código %1 não existe %2")
+                         .arg(codigoPasta)
+                         .arg(dona ? QStringLiteral("nas instituições")
+                                   : QStringLiteral("na administração direta")));
+            return false;
+        }
+        ultima_.chave = chave;
+        // A folder that groups others, or one outside the chosen part, takes nothing.
+        if (def.preenchivel && naParte(dona, codigoPasta)) {
+            ultima_.pasta = def.pasta;
+            ultima_.contas = &contas_[def.pasta];
+            ultima_.vezes = &vezes_[chave];
+            ultima_.destino = &r_.pastas[chave];
+        }
+        return ultima_.pasta != nullptr;
+    }
+
     void valores() {
         if (campos_.size() < 4) {
             problema(
@@ -301,64 +521,54 @@ private:
         if (!instituicao || !codigoPasta) {
             return;
         }
-        if (consolidadas_.contains(*codigoPasta)) {
-            return;  // the consolidated folders are sums of the others
-        }
         // The rows of one folder come together: what the folder is, is looked up once.
-        const qint64 chave = ImportacaoCsv::Chave(*instituicao, *codigoPasta);
-        if (chave != ultima_.chave) {
-            ultima_ = {};
-            const InstituicaoVirtual* dona = nullptr;
-            if (*instituicao != 1) {
-                dona = instituicaoDeCodigo(*instituicao);
-                if (dona == nullptr) {
-                    problema(QStringLiteral("não há instituição de código %1 na declaração (nem "
-                                            "numa linha I do arquivo)")
-                                 .arg(*instituicao));
-                    return;
-                }
-            }
-            const ModeloPastas::Definicao def = modelo_.definicao(dona != nullptr, *codigoPasta);
-            if (def.pasta == nullptr) {
-                problema(QStringLiteral("a planilha de código %1 não existe %2")
-                             .arg(*codigoPasta)
-                             .arg(dona ? QStringLiteral("nas instituições")
-                                       : QStringLiteral("na administração direta")));
-                return;
-            }
-            // A folder that groups others, or one outside the chosen part, takes nothing.
-            ultima_ = {chave, def.preenchivel && naParte(dona, *codigoPasta) ? def.pasta : nullptr,
-                       &vezes_[chave]};
-        }
-        if (ultima_.pasta == nullptr) {
+        if (!procuraPasta(ImportacaoCsv::Chave(*instituicao, *codigoPasta), *instituicao,
+                          *codigoPasta)) {
             return;
         }
         const TPasta& pasta = *ultima_.pasta;
-        ImportacaoCsv::Pasta& destino = r_.pastas[chave];
-        // The k-th line of an account number fills the k-th row that carries it.
-        const QString conta = SoDigitos(campo(3).toString());
-        const std::vector<int>& linhas = pasta.itens().localizaTodosPorCodigo(conta);
-        int& vez = (*ultima_.vezes)[conta];
+        ImportacaoCsv::Pasta& destino = *ultima_.destino;
+        // The k-th line of an account number fills the k-th row that carries it. Only the
+        // digits count, and they are ASCII bytes in either encoding.
+        const Campo& codigo = campos_[3];
+        digitos_.clear();
+        for (qsizetype i = 0; i < codigo.n; ++i) {
+            if (codigo.p[i] >= '0' && codigo.p[i] <= '9') {
+                digitos_.push_back(codigo.p[i]);
+            }
+        }
+        const int indice = indiceConta(pasta, *ultima_.contas, digitos_);
+        const std::vector<int>& linhas = *ultima_.contas->linhas[static_cast<size_t>(indice)];
+        std::vector<int>& vezes = *ultima_.vezes;
+        if (static_cast<int>(vezes.size()) <= indice) {
+            vezes.resize(static_cast<size_t>(indice) + 1, 0);
+        }
+        int& vez = vezes[static_cast<size_t>(indice)];
         if (linhas.empty()) {
             problema(QStringLiteral("a conta %1 não existe na planilha \"%2\"")
-                         .arg(campo(3).toString(), pasta.nomeExibicao()));
+                         .arg(campoTexto(3), pasta.nomeExibicao()));
             return;
         }
         if (vez >= static_cast<int>(linhas.size())) {
             problema(QStringLiteral("a conta %1 aparece mais vezes do que a planilha \"%2\" a "
                                     "tem (%3)")
-                         .arg(campo(3).toString(), pasta.nomeExibicao())
+                         .arg(campoTexto(3), pasta.nomeExibicao())
                          .arg(linhas.size()));
             return;
         }
         const int r = linhas[static_cast<size_t>(vez++)];
         const bool pai = pasta.itens().temFilhos(r);
         const int colunas = pasta.colunas().quantidade();
+        const QChar decimal = Convencoes().separadorDecimal;
         ImportacaoCsv::Total total{linha_, r, {}};
-        for (int c = 0; c + 5 < campos_.size(); ++c) {
-            const QStringView bruto = campo(c + 5);
+        for (int c = 0; c + 5 < static_cast<int>(campos_.size()); ++c) {
+            const Campo& bruto = campos_[static_cast<size_t>(c) + 5];
+            const Campo a = bruto.semBrancosAscii();
+            // Blank, unless a character beyond ASCII shows it is not.
+            const bool vazio = a.n == 0 || (static_cast<unsigned char>(a.p[0]) >= 0x80 &&
+                                            decodifica(bruto.p, bruto.n).trimmed().isEmpty());
             if (c >= colunas) {
-                if (!bruto.isEmpty()) {
+                if (!vazio) {
                     problema(QStringLiteral("há mais valores do que as %1 colunas da planilha "
                                             "\"%2\"")
                                  .arg(colunas)
@@ -367,16 +577,24 @@ private:
                 }
                 continue;
             }
-            if (bruto.isEmpty()) {
+            if (vazio) {
                 continue;
             }
-            const QString texto = bruto.toString();
-            std::optional<ValorExterno> v = LeValorImportado(texto);
-            if (!v) {
-                problema(QStringLiteral("'%1' não é um valor numérico válido (conta %2, coluna "
-                                        "\"%3\")")
-                             .arg(texto, campo(3).toString(), pasta.colunas().titulo(c)));
-                continue;
+            QString texto;
+            std::optional<ValorExterno> v;
+            if (ValorSimples(a.p, a.n, decimal)) {
+                // The plain form, all ASCII: the bytes are the cell text.
+                texto = QString::fromLatin1(a.p, a.n);
+                v = ValorExterno{texto, false};
+            } else {
+                texto = campoTexto(c + 5);
+                v = LeValorImportado(texto);
+                if (!v) {
+                    problema(QStringLiteral("'%1' não é um valor numérico válido (conta %2, "
+                                            "coluna \"%3\")")
+                                 .arg(texto, campoTexto(3), pasta.colunas().titulo(c)));
+                    continue;
+                }
             }
             if (pai) {
                 total.textos.resize(static_cast<size_t>(c) + 1);
@@ -387,7 +605,7 @@ private:
             auto lugar = [&] {
                 return QStringLiteral("linha %1, planilha \"%2\", conta %3, coluna \"%4\"")
                     .arg(linha_)
-                    .arg(pasta.nomeExibicao(), campo(3).toString(), pasta.colunas().titulo(c));
+                    .arg(pasta.nomeExibicao(), campoTexto(3), pasta.colunas().titulo(c));
             };
             if (pasta.celulaInibida(c + pasta.colunasFixas(), r + 1)) {
                 if (TemQuantia(v->texto)) {
@@ -412,21 +630,28 @@ private:
     const TArvore& a_;
     ModeloPastas modelo_;
     ImportacaoCsv r_;
+    bool utf8_ = false;
+    const char* bomDescartado_ = nullptr;
     int inicio_ = 0;
     int fim_ = 0;
     bool novasNaParte_ = false;
     std::vector<InstituicaoVirtual> instituicoes_;
     QHash<QPair<const TNodo*, int>, int> posicoes_;
     QSet<int> consolidadas_;
-    // Per folder: how many lines of each account number were read.
-    std::unordered_map<qint64, QHash<QString, int>> vezes_;
+    // By kind of folder (the model's folder): its accounts as the lines named them.
+    std::unordered_map<const TPasta*, ContasPasta> contas_;
+    // Per folder: how many lines of each account (ContasPasta index) were read.
+    std::unordered_map<qint64, std::vector<int>> vezes_;
     // The folder of the last "V" line (chave -1: none yet); pasta null when it takes nothing.
     struct UltimaPasta {
         qint64 chave = -1;
         const TPasta* pasta = nullptr;
-        QHash<QString, int>* vezes = nullptr;
+        ContasPasta* contas = nullptr;
+        std::vector<int>* vezes = nullptr;
+        ImportacaoCsv::Pasta* destino = nullptr;
     } ultima_;
-    QList<QStringView> campos_;
+    std::vector<Campo> campos_;
+    std::string digitos_;
     int linha_ = 0;
     QStringList problemas_;
 };
@@ -478,29 +703,24 @@ void ConfereTotais(const TPasta& pasta, const ImportacaoCsv::Pasta& lido,
 ECsvRecusado::ECsvRecusado(QStringList problemas)
     : Excecao(problemas.join(QStringLiteral("; "))), problemas_(std::move(problemas)) {}
 
-QString TextoArquivoCsv(const QByteArray& bytes) {
-    static const QByteArray Bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(Bom)) {
-        return QString::fromUtf8(bytes.mid(Bom.size()));
-    }
-    bool soAscii = true;
-    for (const char b : bytes) {
-        if (static_cast<unsigned char>(b) >= 0x80) {
-            soAscii = false;
-            break;
-        }
-    }
-    if (!soAscii && Utf8Valido(bytes)) {
-        return QString::fromUtf8(bytes);
-    }
-    return DeWindows1252(bytes);
-}
+namespace {
 
-ImportacaoCsv LeImportacaoCsv(const Declaracao& declaracao, const QString& texto, int inicio) {
+ImportacaoCsv LeBytes(const Declaracao& declaracao, const BytesCsv& arquivo, int inicio) {
     if (declaracao.arvore().nodo(inicio) == nullptr) {
         throw ECsvRecusado({QStringLiteral("a declaração não tem o item escolhido")});
     }
-    return Leitura(declaracao, inicio).le(texto);
+    return Leitura(declaracao, inicio).le(arquivo);
+}
+
+}  // namespace
+
+ImportacaoCsv LeImportacaoCsv(const Declaracao& declaracao, const QByteArray& arquivo, int inicio) {
+    return LeBytes(declaracao, DetectaCodificacao(arquivo), inicio);
+}
+
+ImportacaoCsv LeImportacaoCsv(const Declaracao& declaracao, const QString& texto, int inicio) {
+    const QByteArray utf8 = texto.toUtf8();
+    return LeBytes(declaracao, {utf8.constData(), utf8.size(), true}, inicio);
 }
 
 void AplicaImportacaoCsv(Declaracao& d, ImportacaoCsv& imp) {
@@ -571,7 +791,7 @@ bool ImportaCSV(Declaracao& d, int selecionado, const EscolheEscopo& escolheEsco
     ImportacaoCsv importacao;
     try {
         StatusAberto status(QStringLiteral("Conferindo o arquivo..."));
-        importacao = LeImportacaoCsv(d, TextoArquivoCsv(LeArquivoEntrada(arquivo)), inicio);
+        importacao = LeImportacaoCsv(d, LeArquivoEntrada(arquivo), inicio);
     } catch (const ECsvRecusado& e) {
         for (const QString& p : e.problemas()) {
             GravaLog(QStringLiteral("Importação de \"%1\" recusada: %2").arg(arquivo, p));

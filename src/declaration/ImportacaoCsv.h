@@ -77,13 +77,13 @@ private:
     QStringList problemas_;
 };
 
-// The text of a CSV file: Windows-1252, or UTF-8 when it says so with a byte order mark or is
-// valid UTF-8 holding characters beyond ASCII (as some spreadsheet programs save it).
-QString TextoArquivoCsv(const QByteArray& bytes);
-
-// Reads and checks `texto` against the declaration for the part of the tree that starts at
-// position `inicio` (0: everything). Raises ECsvRecusado when a line does not fit. The
-// declaration is not changed.
+// Reads and checks the bytes of a CSV file against the declaration for the part of the tree
+// that starts at position `inicio` (0: everything). The file is Windows-1252, or UTF-8 when it
+// says so with a byte order mark or is valid UTF-8 holding characters beyond ASCII (as some
+// spreadsheet programs save it). Raises ECsvRecusado when a line does not fit. The declaration
+// is not changed.
+ImportacaoCsv LeImportacaoCsv(const Declaracao& declaracao, const QByteArray& arquivo, int inicio);
+// The same for the file's text.
 ImportacaoCsv LeImportacaoCsv(const Declaracao& declaracao, const QString& texto, int inicio);
 
 // Makes the changes in one step: institutions take their codes or are created, then every

@@ -15,9 +15,18 @@ void DiarioCelulas::liga(bool ligado) {
     ligado_ = ligado;
     if (!ligado) {
         profundidade_ = 0;
-        pendentes_.clear();
-        vistos_.clear();
+        esquece();
     }
+}
+
+void DiarioCelulas::esquece() {
+    pendentes_.clear();
+    vistos_.clear();
+    inteiras_.clear();
+    indiceInteiras_.clear();
+    ultimaInteira_ = 0;
+    comAnotadas_.clear();
+    ultimaAnotada_ = nullptr;
 }
 
 void DiarioCelulas::abre(const QString& nome) {
@@ -36,25 +45,86 @@ void DiarioCelulas::fecha() {
     std::vector<AlteracaoCelula> alteracoes;
     alteracoes.reserve(pendentes_.size());
     for (Pendente& p : pendentes_) {
+        if (p.pasta == nullptr) {
+            continue;  // taken over by its folder's whole record
+        }
         QString depois = p.pasta->textoRegistrado(p.grade, p.coluna, p.linha);
         if (depois != p.antes) {
             alteracoes.push_back(
                 {p.pasta->id(), p.grade, p.coluna, p.linha, std::move(p.antes), std::move(depois)});
         }
     }
-    pendentes_.clear();
-    vistos_.clear();
+    for (PastaInteira& i : inteiras_) {
+        const Grades& g = i.grades;
+        for (const std::int8_t grade : {static_cast<std::int8_t>(GradeCelula::Valores),
+                                        static_cast<std::int8_t>(GradeCelula::Anteriores)}) {
+            const std::vector<QString>& antes = grade == 0 ? g.valores : g.anteriores;
+            for (int l = 1; l < g.linhas; ++l) {
+                for (int c = 0; c < g.colunas; ++c) {
+                    const QString& a =
+                        antes[static_cast<size_t>(l - 1) * static_cast<size_t>(g.colunas) +
+                              static_cast<size_t>(c)];
+                    QString depois = i.pasta->textoRegistrado(grade, c, l);
+                    if (depois != a) {
+                        alteracoes.push_back({i.pasta->id(), grade, c, l, a, std::move(depois)});
+                    }
+                }
+            }
+        }
+    }
+    esquece();
     if (conclusao_) {
         conclusao_(nome_, std::move(alteracoes));
     }
 }
 
-void DiarioCelulas::anota(TPasta& pasta, std::int8_t grade, int coluna, int linha,
-                          const QString& antes) {
+const DiarioCelulas::PastaInteira* DiarioCelulas::inteira(const TPasta* pasta) const {
+    if (ultimaInteira_ < inteiras_.size() && inteiras_[ultimaInteira_].pasta == pasta) {
+        return &inteiras_[ultimaInteira_];
+    }
+    const auto it = indiceInteiras_.find(pasta);
+    if (it == indiceInteiras_.end()) {
+        return nullptr;
+    }
+    ultimaInteira_ = it->second;
+    return &inteiras_[it->second];
+}
+
+bool DiarioCelulas::guardouGrades(const TPasta& pasta) const {
+    return indiceInteiras_.count(&pasta) > 0;
+}
+
+void DiarioCelulas::guardaGrades(TPasta& pasta, Grades grades) {
+    if (!ligado_ || profundidade_ == 0 || guardouGrades(pasta)) {
+        return;
+    }
+    // Cells recorded one by one earlier in this opening had these texts first.
+    if (comAnotadas_.count(&pasta) > 0) {
+        for (Pendente& p : pendentes_) {
+            if (p.pasta == &pasta && p.grade <= static_cast<std::int8_t>(GradeCelula::Anteriores) &&
+                p.coluna >= 0 && p.coluna < grades.colunas && p.linha >= 1 &&
+                p.linha < grades.linhas) {
+                std::vector<QString>& textos = p.grade == 0 ? grades.valores : grades.anteriores;
+                textos[static_cast<size_t>(p.linha - 1) * static_cast<size_t>(grades.colunas) +
+                       static_cast<size_t>(p.coluna)] = std::move(p.antes);
+                p.pasta = nullptr;
+            }
+        }
+    }
+    indiceInteiras_.emplace(&pasta, inteiras_.size());
+    inteiras_.push_back({&pasta, std::move(grades)});
+}
+
+void DiarioCelulas::anotaCelula(TPasta& pasta, std::int8_t grade, int coluna, int linha,
+                                const QString& antes) {
     const auto [it, novo] =
         vistos_.try_emplace(Chave{&pasta, grade, coluna, linha}, pendentes_.size());
     if (novo) {
         pendentes_.push_back({&pasta, grade, coluna, linha, antes});
+        if (&pasta != ultimaAnotada_) {
+            comAnotadas_.insert(&pasta);
+            ultimaAnotada_ = &pasta;
+        }
     }
 }
 

@@ -12,12 +12,19 @@
 // Openings nest: a bulk operation opens the journal once and the typed edits it makes inside
 // join it; only the outermost name counts. While switched off (a file being read, a
 // declaration being built) nothing is recorded and openings cost nothing.
+//
+// A folder about to have every value cell rewritten (an import clears it and fills it again)
+// hands over its two spreadsheet grids whole (guardaGrades): one record for the folder instead
+// of one per cell, after which the cells it covers need no record of their own. What closes
+// the opening is the same either way: the cells whose text really changed, each once, with the
+// text it had when the opening first touched it.
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tavro {
@@ -60,7 +67,23 @@ public:
 
     // Records the cell's present text unless it was recorded already in this opening. Called by
     // the folder before it writes, only while aberto().
-    void anota(TPasta& pasta, std::int8_t grade, int coluna, int linha, const QString& antes);
+    void anota(TPasta& pasta, std::int8_t grade, int coluna, int linha, const QString& antes) {
+        if (!cobertas(&pasta, grade, coluna, linha)) {
+            anotaCelula(pasta, grade, coluna, linha, antes);
+        }
+    }
+
+    // The present texts of the folder's value and previous-value grids, data columns by rows
+    // 1 .. linhas - 1 (row by row, `colunas` each; index (linha - 1) * colunas + coluna), taken
+    // over by the journal. Only while aberto(), at most once per folder and opening.
+    struct Grades {
+        int colunas = 0;
+        int linhas = 0;
+        std::vector<QString> valores;
+        std::vector<QString> anteriores;
+    };
+    void guardaGrades(TPasta& pasta, Grades grades);
+    bool guardouGrades(const TPasta& pasta) const;
 
 private:
     struct Pendente {
@@ -81,11 +104,36 @@ private:
         size_t operator()(const Chave& k) const;
     };
 
+    struct PastaInteira {
+        TPasta* pasta;
+        Grades grades;
+    };
+
+    bool cobertas(const TPasta* pasta, std::int8_t grade, int coluna, int linha) const {
+        if (inteiras_.empty() || grade > static_cast<std::int8_t>(GradeCelula::Anteriores)) {
+            return false;
+        }
+        const PastaInteira* p = inteira(pasta);
+        return p != nullptr && coluna >= 0 && coluna < p->grades.colunas && linha >= 1 &&
+               linha < p->grades.linhas;
+    }
+    const PastaInteira* inteira(const TPasta* pasta) const;
+    void anotaCelula(TPasta& pasta, std::int8_t grade, int coluna, int linha, const QString& antes);
+    // Drops what the opening gathered.
+    void esquece();
+
     bool ligado_ = false;
     int profundidade_ = 0;
     QString nome_;
     std::vector<Pendente> pendentes_;
     std::unordered_map<Chave, size_t, Espalha> vistos_;
+    // The folders recorded whole, in the order they were; the last one looked up first.
+    std::vector<PastaInteira> inteiras_;
+    std::unordered_map<const TPasta*, size_t> indiceInteiras_;
+    mutable size_t ultimaInteira_ = 0;
+    // The folders with cells recorded one by one: recorded whole later, they keep those texts.
+    std::unordered_set<const TPasta*> comAnotadas_;
+    const TPasta* ultimaAnotada_ = nullptr;
     Conclusao conclusao_;
 };
 

@@ -19,20 +19,24 @@ int TamanhoNumeroConta(int ano) {
     return ano == 2005 ? 10 : 11;
 }
 
-QString FormataCodigoConta(const QString& numeroConta) {
-    static const QString mascara = QStringLiteral("9.99.99.99.99.99");
-    QString r;
-    r.reserve(mascara.size());
+QStringView FormataCodigoConta(QStringView numeroConta, std::array<QChar, 16>& saida) {
+    static constexpr char mascara[] = "9.99.99.99.99.99";
+    static_assert(sizeof mascara - 1 == std::tuple_size_v<std::array<QChar, 16>>);
     qsizetype i = 0;
-    for (QChar m : mascara) {
-        if (m == QLatin1Char('9')) {
-            r.append(i < numeroConta.size() ? numeroConta.at(i) : QLatin1Char(' '));
+    for (size_t k = 0; k < saida.size(); ++k) {
+        if (mascara[k] == '9') {
+            saida[k] = i < numeroConta.size() ? numeroConta.at(i) : QLatin1Char(' ');
             ++i;
         } else {
-            r.append(m);
+            saida[k] = QLatin1Char(mascara[k]);
         }
     }
-    return r;
+    return QStringView(saida.data(), static_cast<qsizetype>(saida.size()));
+}
+
+QString FormataCodigoConta(const QString& numeroConta) {
+    std::array<QChar, 16> espaco;
+    return FormataCodigoConta(QStringView(numeroConta), espaco).toString();
 }
 
 // TItem
@@ -96,11 +100,20 @@ QString TItem::numeroConta() const {
 }
 
 QString TItem::codigoMostrado() const {
-    const QString numero = numeroConta();
-    if (numero.isEmpty() || lista_->pasta()->tipoPasta() == QLatin1String("N")) {
+    std::array<QChar, 16> espaco;
+    return codigoMostrado(espaco).toString();
+}
+
+QStringView TItem::codigoMostrado(std::array<QChar, 16>& espaco) const {
+    const TPasta* pasta = lista_ ? lista_->pasta() : nullptr;
+    if (!pasta) {
+        return QStringView();
+    }
+    const QStringView numero = QStringView(codigoConta_).left(TamanhoNumeroConta(pasta->ano()));
+    if (numero.isEmpty() || pasta->tipoPasta() == QLatin1String("N")) {
         return numero;
     }
-    return FormataCodigoConta(numero);
+    return FormataCodigoConta(numero, espaco);
 }
 
 QString TItem::textoLista() const {

@@ -12,6 +12,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     // The account number under the mask 9.99.99.99.99.99 in folders of kinds "E" and "C",
     // unchanged in kind "N".
     QString codigoMostrado() const;
+    // The same without a text of its own, for the writers of whole files: a view of the account
+    // code, or of `espaco` when the mask applies; valid while both live unchanged.
+    QStringView codigoMostrado(std::array<QChar, 16>& espaco) const;
     // Shown code + " - " + name, or the name alone without an account number.
     QString textoLista() const;
     // The short name when there is one, else the name.
@@ -78,6 +82,8 @@ private:
 int TamanhoNumeroConta(int ano);
 // 41112020000 -> 4.11.12.02.00.00; missing digits become blanks, as an edit mask shows them.
 QString FormataCodigoConta(const QString& numeroConta);
+// The same into `saida`; returns a view of it.
+QStringView FormataCodigoConta(QStringView numeroConta, std::array<QChar, 16>& saida);
 
 class TListaItem {
 public:

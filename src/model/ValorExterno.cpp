@@ -180,6 +180,11 @@ QString TextoValorGrandeDemais() {
         .arg(DigitosInteirosValor);
 }
 
+bool ValorSimples(const char* bytes, qsizetype n, QChar decimal) {
+    return decimal.unicode() < 0x80 &&
+           Simples(bytes, n, static_cast<char>(decimal.unicode()), Convencoes().casasDecimaisMoeda);
+}
+
 std::optional<ValorExterno> LeValorArquivo(const QString& texto) {
     return LeValorExterno(texto, QLatin1Char(','), QLatin1Char('.'));
 }

@@ -40,6 +40,12 @@ bool ValorGrandeDemais(const QString& texto, QChar decimal, QChar milhar);
 // The sentence that says so, for the callers' messages.
 QString TextoValorGrandeDemais();
 
+// Whether `n` bytes are already a cell text for the decimal separator `decimal`: the plain form
+// most cells of a file have (an optional "-", digits, at most the currency decimals after the
+// separator, within the integer digits, not a minus zero). LeValorExterno gives such a text
+// back as it is, so a reader of bytes can take it without building a text first.
+bool ValorSimples(const char* bytes, qsizetype n, QChar decimal);
+
 // The same for a text in the file convention ("," decimal, "." thousands).
 std::optional<ValorExterno> LeValorArquivo(const QString& texto);
 // The same for the UTF-8 text of a file's element: the plain form every cell of a file has is

@@ -3,6 +3,7 @@
 
 #include "model/Pasta.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -114,25 +115,36 @@ void TPasta::concluiRestauracao() {
 
 void TPasta::limpaValores() {
     const int fixas = colunasFixas();
-    if (DiarioCelulas* d = diarioAberto()) {
+    DiarioCelulas* d = diarioAberto();
+    if (d != nullptr && !d->guardouGrades(*this)) {
+        // Every cell goes: the journal takes both grids whole, one record for the folder, and
+        // the cells are left empty.
+        DiarioCelulas::Grades g;
+        g.colunas = std::max(grade_.colunas() - fixas, 0);
+        g.linhas = grade_.linhas();
+        const size_t celulas =
+            static_cast<size_t>(g.colunas) * static_cast<size_t>(std::max(g.linhas - 1, 0));
+        g.valores.reserve(celulas);
+        g.anteriores.reserve(celulas);
         for (int l = 1; l < grade_.linhas(); ++l) {
             for (int c = fixas; c < grade_.colunas(); ++c) {
-                if (!grade_.celula(c, l).isEmpty()) {
-                    anota(d, 0, c, l);
-                }
-                if (!anterior_.celula(c, l).isEmpty()) {
-                    anota(d, 1, c, l);
-                }
+                g.valores.push_back(std::move(grade_.celula(c, l)));
+                g.anteriores.push_back(std::move(anterior_.celula(c, l)));
+                grade_.celula(c, l).clear();
+                anterior_.celula(c, l).clear();
             }
         }
-        anotaInfComp(d);
-    }
-    for (int l = 1; l < grade_.linhas(); ++l) {
-        for (int c = fixas; c < grade_.colunas(); ++c) {
-            grade_.celula(c, l).clear();
-            anterior_.celula(c, l).clear();
+        d->guardaGrades(*this, std::move(g));
+    } else {
+        // Without a journal, or with the grids recorded already in this opening.
+        for (int l = 1; l < grade_.linhas(); ++l) {
+            for (int c = fixas; c < grade_.colunas(); ++c) {
+                grade_.celula(c, l).clear();
+                anterior_.celula(c, l).clear();
+            }
         }
     }
+    anotaInfComp(d);
     celulasNaoZero_ = 0;
     acumuladoresEmDia_ = false;
     if (infComp_) {
@@ -483,7 +495,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         if (k.c < 0 || k.r < 0) {
             continue;
         }
-        const int gc = k.c + colunasFixas();
+        const int gc = k.c + fixas;
         const int gr = k.r + 1;
         if (!grade_.contem(gc, gr) || !linhaDeItem(gr) || !colunaDeDados(gc) ||
             celulaInibida(gc, gr) || itens_.temFilhos(k.r)) {

@@ -159,6 +159,17 @@ TEST(Historico, CadaAlteracaoDesfeitaERefeitaComTotais) {
              Pasta(d, 1)->limpaValores();
              d.marcaAlteracao();
          }},
+        {"cell typed, then its folder cleared twice and refilled, as one step",
+         "substituição da planilha",
+         [](Declaracao& d) {
+             AlteracaoEmLote lote(d, QStringLiteral("substituição da planilha"));
+             TPasta* p = Pasta(d, 1);
+             p->defineCelula(1, 2, QStringLiteral("5"), true);
+             p->limpaValores();
+             p->limpaValores();
+             p->defineFolhasEmLote({{1, 2, QStringLiteral("9")}, {0, 3, QStringLiteral("4,5")}});
+             d.marcaAlteracao();
+         }},
         {"debug fill of every folder as one step", "preenchimento aleatório",
          [](Declaracao& d) {
              InteracaoRoteirizada ui;
