@@ -495,7 +495,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         if (k.c < 0 || k.r < 0) {
             continue;
         }
-        const int gc = k.c + fixas;
+        const int gc = k.c + colunasFixas();
         const int gr = k.r + 1;
         if (!grade_.contem(gc, gr) || !linhaDeItem(gr) || !colunaDeDados(gc) ||
             celulaInibida(gc, gr) || itens_.temFilhos(k.r)) {
