@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     // accept or refuse, and change nothing either way.
     try {
         const int nodos = declaracao->arvore().quantidade();
-        (void)LeImportacaoCsv(*declaracao, TextoArquivoCsv(LeArquivoEntrada(arquivo)),
+        (void)LeImportacaoCsv(*declaracao, LeArquivoEntrada(arquivo),
                               static_cast<int>(tamanho % static_cast<std::size_t>(nodos)));
     } catch (const Excecao&) {
     }
