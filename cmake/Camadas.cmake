@@ -10,7 +10,7 @@ set(TAVRO_ANDARES
     tavro_calc=2
     tavro_declaration=3 tavro_declaration_ui=3
     tavro_verification=4 tavro_verification_ui=4
-    tavro_reports=5 tavro_reports_motor=5 tavro_reports_ui=5 tavro_manual=5
+    tavro_reports=5 tavro_reports_motor=5 tavro_reports_ui=5 tavro_reports_pdf=5 tavro_manual=5
     tavro_inicio=6 tavro_principal=6 tavro_shell_ui=6)
 
 set(TAVRO_COM_WIDGETS tavro_controls)

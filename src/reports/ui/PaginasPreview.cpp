@@ -5,6 +5,7 @@
 #include "reports/Desenho.h"
 #include "reports/Pdf.h"
 #include "reports/Relatorio.h"
+#include "reports/ui/ModuloPdf.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-
-#include <poppler-qt6.h>
 
 #include <algorithm>
 
@@ -124,13 +123,11 @@ std::unique_ptr<PaginasPdf> PaginasPdf::Abre(const QString& caminho) {
     }
     std::unique_ptr<PaginasPdf> pdf(new PaginasPdf());
     pdf->bytes_ = arquivo.readAll();
-    pdf->documento_ = Poppler::Document::loadFromData(pdf->bytes_);
-    if (!pdf->documento_ || pdf->documento_->isLocked() || pdf->documento_->numPages() < 1) {
+    pdf->documento_ = AbreDocumentoPdf(pdf->bytes_);
+    if (!pdf->documento_) {
         return nullptr;
     }
-    pdf->documento_->setRenderHint(Poppler::Document::Antialiasing);
-    pdf->documento_->setRenderHint(Poppler::Document::TextAntialiasing);
-    pdf->titulo_ = pdf->documento_->info(QStringLiteral("Title"));
+    pdf->titulo_ = pdf->documento_->titulo();
     if (pdf->titulo_.isEmpty()) {
         pdf->titulo_ = QFileInfo(caminho).completeBaseName();
     }
@@ -140,12 +137,12 @@ std::unique_ptr<PaginasPdf> PaginasPdf::Abre(const QString& caminho) {
 PaginasPdf::~PaginasPdf() = default;
 
 int PaginasPdf::disponiveis() const {
-    return documento_->numPages();
+    return documento_->paginas();
 }
 
 QSizeF PaginasPdf::tamanhoMm(int indice) const {
-    const std::unique_ptr<Poppler::Page> pagina = documento_->page(indice);
-    return pagina ? pagina->pageSizeF() * MmPorPonto : QSizeF(210, 297);
+    const QSizeF pontos = documento_->tamanhoPontos(indice);
+    return pontos.isEmpty() ? QSizeF(210, 297) : pontos * MmPorPonto;
 }
 
 Orientacao PaginasPdf::orientacao() const {
@@ -154,30 +151,25 @@ Orientacao PaginasPdf::orientacao() const {
 }
 
 QImage PaginasPdf::imagem(int indice, int zoom) const {
-    const std::unique_ptr<Poppler::Page> pagina = documento_->page(indice);
-    if (!pagina) {
-        return QImage();
-    }
-    const double dpi = 96.0 * zoom / 100.0;
-    return pagina->renderToImage(dpi, dpi);
+    return documento_->imagem(indice, 96.0 * zoom / 100.0);
 }
 
 void PaginasPdf::imprime(QPrinter& impressora) {
     PreparaImpressora(impressora, orientacao());
     impressora.setDocName(titulo_);
-    // Poppler draws each page as a picture at the printer's resolution (up to 300 dpi).
+    // The renderer draws each page as a picture at the printer's resolution (up to 300 dpi).
     const double dpi = std::min(impressora.resolution(), 300);
     QPainter painter;
     if (!painter.begin(&impressora)) {
         FalhaImpressao();
     }
-    for (int i = 0; i < documento_->numPages(); ++i) {
+    for (int i = 0; i < documento_->paginas(); ++i) {
         if (i > 0) {
             impressora.newPage();
         }
-        const std::unique_ptr<Poppler::Page> pagina = documento_->page(i);
-        const QImage imagem = pagina->renderToImage(dpi, dpi);
-        const QRectF folha(QPointF(0, 0), pagina->pageSizeF() / 72.0 * impressora.resolution());
+        const QImage imagem = documento_->imagem(i, dpi);
+        const QRectF folha(QPointF(0, 0),
+                           documento_->tamanhoPontos(i) / 72.0 * impressora.resolution());
         painter.drawImage(folha, imagem);
     }
     painter.end();

@@ -14,13 +14,10 @@
 
 class QPrinter;
 
-namespace Poppler {
-class Document;
-}
-
 namespace tavro {
 
 class Composicao;
+class DocumentoPdf;
 class Relatorio;
 
 class PaginasPreview {
@@ -69,10 +66,10 @@ private:
     std::unique_ptr<Composicao> composicao_;
 };
 
-// A PDF opened from a file, drawn by Poppler; saving writes the same bytes again.
+// A PDF opened from a file, drawn by the renderer module; saving writes the same bytes again.
 class PaginasPdf : public PaginasPreview {
 public:
-    // Null when the file cannot be read or is not a PDF.
+    // Null when the file cannot be read or is not a PDF (or the renderer module is missing).
     static std::unique_ptr<PaginasPdf> Abre(const QString& caminho);
     ~PaginasPdf() override;
 
@@ -88,7 +85,7 @@ public:
 private:
     PaginasPdf() = default;
     QByteArray bytes_;
-    std::unique_ptr<Poppler::Document> documento_;
+    std::unique_ptr<DocumentoPdf> documento_;
     QString titulo_;
 };
 
