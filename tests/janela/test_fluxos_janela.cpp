@@ -17,10 +17,13 @@
 #include "model/ui/PaginaInstituicao.h"
 #include "model/ui/PastaInfComp.h"
 #include "model/ui/PastaPlanilha.h"
+#include "shell/principal/EstadoAcoes.h"
 #include "shell/ui/AcoesArquivos.h"
 #include "shell/ui/CampoMascarado.h"
 #include "shell/ui/InteracaoGui.h"
+#include "shell/ui/PaginaAdministracaoDireta.h"
 #include "shell/ui/PaginaDadosGerais.h"
+#include "shell/ui/PaginaLimites.h"
 #include "shell/ui/PainelResponsavel.h"
 #include "shell/ui/Principal.h"
 #include "shell/ui/VisaoArvore.h"
@@ -31,9 +34,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -331,6 +336,79 @@ TEST_F(FluxosJanela, SalvarFecharEReabrirEncontraTudo) {
     janela->trvArvore()->selecionaPosicao(PosCompletaReceitas);
     EXPECT_EQ(janela->lblCabecalho()->text(), QStringLiteral("UF: Goiás   Município: Anápolis"));
     EXPECT_TRUE(janela->lblCabecalho()->isVisible());
+}
+
+// The pages other than the general data are built when first shown: whether built before or
+// after a declaration replaced the previous one, they show the declaration open now, with its
+// enabled state, and write into it.
+TEST_F(FluxosJanela, PaginasMostramADeclaracaoAbertaQuandoQuerQueSejamMontadas) {
+    const auto posicaoLimites = [this] {
+        const TArvore& arvore = declaracao().arvore();
+        for (int i = 0; i < arvore.quantidade(); ++i) {
+            if (PaginaDoNodo(arvore.nodo(i)->tipo()) == Pagina::Limites) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    novaDeclaracao(QStringLiteral("Anápolis"), {QStringLiteral("S"), QStringLiteral("N")});
+    janela->trvArvore()->selecionaPosicao(PosCompletaDireta);
+    QTest::keyClicks(janela->paginaAdministracaoDireta()->edtNome(), QStringLiteral("Prefeitura"));
+    janela->trvArvore()->selecionaPosicao(posicaoLimites());
+    QTest::mouseClick(janela->paginaLimites()->rbDifere(), Qt::LeftButton);
+    QTest::keyClicks(janela->paginaLimites()->edtNome(), QStringLiteral("Rui"));
+    janela->trvArvore()->selecionaPosicao(PosCompletaDadosGerais);
+    const QString caminho = salva();
+    EXPECT_EQ(declaracao().gerais().administracaoDireta.nome, QStringLiteral("Prefeitura"));
+    EXPECT_EQ(declaracao().gerais().limites.opcao, 1);
+
+    struct Caso {
+        const char* passo;
+        bool abre;         // the saved file, else a new declaration
+        bool visitaAntes;  // the pages asked for before the swap (built for the old one)
+    } casos[] = {
+        {"novo, páginas montadas antes", false, true},
+        {"abre, páginas montadas antes", true, true},
+        {"novo, páginas montadas depois", false, false},
+        {"abre, páginas montadas depois", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.passo);
+        if (c.visitaAntes) {
+            janela->paginaAdministracaoDireta();
+            janela->paginaLimites();
+        }
+        if (c.abre) {
+            listaDevolve(Acao::Abrir, caminho);
+            InteracaoRoteirizada ui;
+            if (declaracao().dadosAlterados()) {
+                ui.esperaPergunta(PerguntaDescarte, Resposta::Nao);
+            }
+            janela->acoes().actAbrirArquivo->trigger();
+        } else {
+            {
+                InteracaoRoteirizada ui;
+                if (declaracao().dadosAlterados()) {
+                    ui.esperaPergunta(PerguntaDescarte, Resposta::Nao);
+                }
+                janela->acoes().actNovoArquivo->trigger();
+            }
+            novaDeclaracao(QStringLiteral("Goiânia"), {QStringLiteral("S"), QStringLiteral("N")});
+        }
+        janela->trvArvore()->selecionaPosicao(PosCompletaDireta);
+        EXPECT_EQ(janela->paginaAdministracaoDireta()->edtNome()->text(),
+                  c.abre ? QStringLiteral("Prefeitura") : QString());
+        // Typing goes into the declaration open now.
+        QTest::keyClicks(janela->paginaAdministracaoDireta()->edtEmail(), QStringLiteral("a@b.br"));
+        EXPECT_EQ(declaracao().gerais().administracaoDireta.email, QStringLiteral("a@b.br"));
+        janela->trvArvore()->selecionaPosicao(posicaoLimites());
+        PaginaLimites* limites = janela->paginaLimites();
+        EXPECT_EQ(janela->paginas()->currentWidget(), janela->pagina(Pagina::Limites));
+        EXPECT_EQ(limites->rbDifere()->isChecked(), c.abre);
+        EXPECT_EQ(limites->grpJustificativa()->isEnabled(), c.abre);
+        EXPECT_EQ(limites->edtNome()->text(), c.abre ? QStringLiteral("Rui") : QString());
+        janela->trvArvore()->selecionaPosicao(PosCompletaDadosGerais);
+    }
 }
 
 TEST_F(FluxosJanela, NovaDeclaracaoAceitaDigitacaoEmCadaCampoDosDadosGerais) {

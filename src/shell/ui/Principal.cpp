@@ -282,22 +282,13 @@ void TfrmTavro::guardaGeometria() {
 void TfrmTavro::montaPaginasDeclaracao() {
     Declaracao& d = declaracao();
 
-    // The general-data, direct-administration and limits pages write into the declaration's
-    // general data: new ones for a new declaration (QScrollArea frees the previous page).
+    // The general-data page writes into the declaration's general data: a new one for a new
+    // declaration (QScrollArea frees the previous page).
     dadosGerais_ = new PaginaDadosGerais(d);
-    direta_ = new PaginaAdministracaoDireta(d);
-    limites_ = new PaginaLimites(d);
     rolagemDadosGerais_->setWidget(dadosGerais_);
-    rolagemDireta_->setWidget(direta_);
-    rolagemLimites_->setWidget(limites_);
     dadosGerais_->defineTextos(RotulosDosTotais(periodo_));
-
-    // Inputs start white with tab stops; the choosers stay locked until "Novo" opens them.
-    for (QWidget* p : {static_cast<QWidget*>(dadosGerais_), static_cast<QWidget*>(direta_),
-                       static_cast<QWidget*>(limites_)}) {
-        HabilitaControles(p, true);
-        teclado_->instala(p);
-    }
+    preparaCampos(dadosGerais_);
+    // The choosers stay locked until "Novo" opens them.
     for (QComboBox* seletor : {dadosGerais_->cbxUF(), dadosGerais_->cbxMunicipio()}) {
         seletor->setEnabled(false);
         AjustaCorCampo(seletor);
@@ -309,22 +300,112 @@ void TfrmTavro::montaPaginasDeclaracao() {
     connect(dadosGerais_->cbxMunicipio(), &QComboBox::activated, this,
             [this](int i) { EscolheMunicipio(dadosGerais_->cbxMunicipio()->itemData(i).toInt()); });
 
-    // The institution pages and the demonstrative work on the declaration's lists.
-    TrocaConteudo(indireta_, frmIndireta_, new TfrmPaginaIndireta(d.contextoInstituicoes()));
-    TrocaConteudo(instituicao_, frmInstituicao_,
-                  new TfrmPaginaInstituicao(d.contextoInstituicoes()));
-    TrocaConteudo(demonstrativo_, frmDemonstrativo_,
-                  new TfrmDemonstrativoFuncao(d.demonstrativo()));
-    frmIndireta_->defineFonte(fonteInstituicoes_);
-    frmInstituicao_->defineFonte(fonteInstituicoes_);
-    connect(frmIndireta_, &TfrmPaginaIndireta::irPara, this, &TfrmTavro::vaiParaNodo);
-    connect(frmIndireta_, &TfrmPaginaIndireta::alterado, this, &TfrmTavro::AtualizaEstadoAcoes);
-    connect(frmInstituicao_, &TfrmPaginaInstituicao::alterado, this,
-            &TfrmTavro::AtualizaEstadoAcoes);
+    // The other pages are bound to the previous declaration: freed at once, built again when
+    // needed.
+    delete rolagemDireta_->takeWidget();
+    delete rolagemLimites_->takeWidget();
+    direta_ = nullptr;
+    limites_ = nullptr;
+    delete frmIndireta_;
+    delete frmInstituicao_;
+    delete frmDemonstrativo_;
+    frmIndireta_ = nullptr;
+    frmInstituicao_ = nullptr;
+    frmDemonstrativo_ = nullptr;
     d.demonstrativo().defineDicasLigadas(dicasLigadas_);
 
     // The new widgets have not seen any enabled state yet.
     estadoAplicado_ = false;
+}
+
+void TfrmTavro::preparaCampos(QWidget* pagina) {
+    HabilitaControles(pagina, true);
+    teclado_->instala(pagina);
+}
+
+void TfrmTavro::garantePagina(Pagina pagina) const {
+    // Building a page changes no state the caller can see but the widgets; the window itself
+    // is never const.
+    const_cast<TfrmTavro*>(this)->montaPagina(pagina);
+}
+
+void TfrmTavro::montaPagina(Pagina pagina) {
+    Declaracao& d = declaracao();
+    switch (pagina) {
+        case Pagina::AdministracaoDireta:
+            if (direta_ == nullptr) {
+                direta_ = new PaginaAdministracaoDireta(d);
+                rolagemDireta_->setWidget(direta_);
+                preparaCampos(direta_);
+                direta_->carrega();
+            }
+            break;
+        case Pagina::Limites:
+            if (limites_ == nullptr) {
+                limites_ = new PaginaLimites(d);
+                rolagemLimites_->setWidget(limites_);
+                preparaCampos(limites_);
+                limites_->carrega();
+                if (estadoAplicado_) {
+                    limites_->habilitaJustificativa(estado_.justificativa);
+                }
+            }
+            break;
+        // The institution pages and the demonstrative work on the declaration's lists.
+        case Pagina::AdministracaoIndireta:
+            if (frmIndireta_ == nullptr) {
+                TrocaConteudo(indireta_, frmIndireta_,
+                              new TfrmPaginaIndireta(d.contextoInstituicoes()));
+                frmIndireta_->defineFonte(fonteInstituicoes_);
+                connect(frmIndireta_, &TfrmPaginaIndireta::irPara, this, &TfrmTavro::vaiParaNodo);
+                connect(frmIndireta_, &TfrmPaginaIndireta::alterado, this,
+                        &TfrmTavro::AtualizaEstadoAcoes);
+            }
+            break;
+        case Pagina::Instituicao:
+            if (frmInstituicao_ == nullptr) {
+                TrocaConteudo(instituicao_, frmInstituicao_,
+                              new TfrmPaginaInstituicao(d.contextoInstituicoes()));
+                frmInstituicao_->defineFonte(fonteInstituicoes_);
+                connect(frmInstituicao_, &TfrmPaginaInstituicao::alterado, this,
+                        &TfrmTavro::AtualizaEstadoAcoes);
+            }
+            break;
+        case Pagina::Demonstrativo:
+            if (frmDemonstrativo_ == nullptr) {
+                TrocaConteudo(demonstrativo_, frmDemonstrativo_,
+                              new TfrmDemonstrativoFuncao(d.demonstrativo()));
+            }
+            break;
+        case Pagina::DadosGerais:
+        case Pagina::Planilha:
+            break;
+    }
+}
+
+PaginaAdministracaoDireta* TfrmTavro::paginaAdministracaoDireta() const {
+    garantePagina(Pagina::AdministracaoDireta);
+    return direta_;
+}
+
+PaginaLimites* TfrmTavro::paginaLimites() const {
+    garantePagina(Pagina::Limites);
+    return limites_;
+}
+
+TfrmPaginaIndireta* TfrmTavro::frmIndireta() const {
+    garantePagina(Pagina::AdministracaoIndireta);
+    return frmIndireta_;
+}
+
+TfrmPaginaInstituicao* TfrmTavro::frmInstituicao() const {
+    garantePagina(Pagina::Instituicao);
+    return frmInstituicao_;
+}
+
+TfrmDemonstrativoFuncao* TfrmTavro::frmDemonstrativo() const {
+    garantePagina(Pagina::Demonstrativo);
+    return frmDemonstrativo_;
 }
 
 void TfrmTavro::trocaDeclaracao() {
@@ -492,8 +573,12 @@ void TfrmTavro::focaPagina(const QModelIndex& indice) {
 
 void TfrmTavro::defineFonteInstituicoes(FonteDadosInstituicao* fonte) {
     fonteInstituicoes_ = fonte;
-    frmIndireta_->defineFonte(fonte);
-    frmInstituicao_->defineFonte(fonte);
+    if (frmIndireta_ != nullptr) {
+        frmIndireta_->defineFonte(fonte);
+    }
+    if (frmInstituicao_ != nullptr) {
+        frmInstituicao_->defineFonte(fonte);
+    }
 }
 
 int TfrmTavro::posicaoSelecionada() const {
@@ -516,13 +601,15 @@ void TfrmTavro::AtualizaEstadoAcoes() {
     if (!estadoAplicado_ || anterior.dadosResponsaveis != estado_.dadosResponsaveis) {
         dadosGerais_->habilitaDados(estado_.dadosResponsaveis);
     }
-    if (!estadoAplicado_ || anterior.justificativa != estado_.justificativa) {
+    if (limites_ != nullptr &&
+        (!estadoAplicado_ || anterior.justificativa != estado_.justificativa)) {
         limites_->habilitaJustificativa(estado_.justificativa);
     }
     estadoAplicado_ = true;
     const DadosGerais& g = declaracao().gerais();
     cabecalho_->setText(TextoCabecalho(g.nomeUF, g.nomeMunicipio));
     cabecalho_->setVisible(estado_.cabecalho);
+    garantePagina(estado_.pagina);
     paginas_->setCurrentWidget(pagina(estado_.pagina));
 }
 
@@ -535,13 +622,19 @@ bool TfrmTavro::ConfirmaDescarte() {
 
 void TfrmTavro::carregaDaDeclaracao() {
     dadosGerais_->carrega();
-    direta_->carrega();
-    limites_->carrega();
+    if (direta_ != nullptr) {
+        direta_->carrega();
+    }
+    if (limites_ != nullptr) {
+        limites_->carrega();
+    }
     AtualizaEstadoAcoes();
 }
 
 void TfrmTavro::confirmaEdicaoPendente() {
-    frmDemonstrativo_->confirmaEdicao();
+    if (frmDemonstrativo_ != nullptr) {
+        frmDemonstrativo_->confirmaEdicao();
+    }
     if (pastaPlanilha_ != nullptr && pastaPlanilha_->pasta() != nullptr) {
         pastaPlanilha_->planilha()->confirmaEdicao();
     }
@@ -574,17 +667,21 @@ void TfrmTavro::mostraNodo(TNodo* nodo) {
     if (tipo != NodoPasta) {
         mostraPlanilha(nullptr);
     }
-    frmInstituicao_->vincula(tipo == NodoInstituicao ? static_cast<TInstituicao*>(nodo) : nullptr);
+    if (tipo == NodoInstituicao) {
+        frmInstituicao()->vincula(static_cast<TInstituicao*>(nodo));
+    } else if (frmInstituicao_ != nullptr) {
+        frmInstituicao_->vincula(nullptr);
+    }
     switch (tipo) {
         case NodoAdministracaoIndireta:
-            frmIndireta_->atualiza();
+            frmIndireta()->atualiza();
             break;
         case NodoPasta:
             mostraPlanilha(nodo->comoPasta());
             break;
         case NodoDemonstrativo:
             // Recomputed from the folders each time; then the advisory while hints are on.
-            frmDemonstrativo_->mostra(declaracao().arvore());
+            frmDemonstrativo()->mostra(declaracao().arvore());
             break;
         default:
             break;

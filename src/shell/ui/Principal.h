@@ -172,18 +172,21 @@ public:
     QLabel* lblPeriodo() const { return rotuloPeriodo_; }
     QStackedWidget* paginas() const { return paginas_; }
     QWidget* pagina(Pagina pagina) const;
+    // The pages bound to the declaration. Only the general data is built with the window (it
+    // opens on it, and most runs start with the opening screen); each other page is built the
+    // first time it is shown or asked for here, and built anew after the declaration changed.
     PaginaDadosGerais* paginaDadosGerais() const { return dadosGerais_; }
-    PaginaAdministracaoDireta* paginaAdministracaoDireta() const { return direta_; }
-    PaginaLimites* paginaLimites() const { return limites_; }
+    PaginaAdministracaoDireta* paginaAdministracaoDireta() const;
+    PaginaLimites* paginaLimites() const;
     // The page frames (each with a vertical layout) of the other node kinds.
     QWidget* paginaIndireta() const { return indireta_; }
     QWidget* paginaInstituicao() const { return instituicao_; }
     QWidget* paginaPlanilha() const { return planilha_; }
     QWidget* paginaDemonstrativo() const { return demonstrativo_; }
-    // Their contents, built anew for every declaration.
-    TfrmPaginaIndireta* frmIndireta() const { return frmIndireta_; }
-    TfrmPaginaInstituicao* frmInstituicao() const { return frmInstituicao_; }
-    TfrmDemonstrativoFuncao* frmDemonstrativo() const { return frmDemonstrativo_; }
+    // Their contents.
+    TfrmPaginaIndireta* frmIndireta() const;
+    TfrmPaginaInstituicao* frmInstituicao() const;
+    TfrmDemonstrativoFuncao* frmDemonstrativo() const;
     // The spreadsheet page holds one frame at a time (pilhaPlanilha): the spreadsheet of a
     // folder of kind "C", "E" or "N" without children, the supplementary tables of a kind "I"
     // folder, the list of children of a folder that groups others, or an empty placeholder.
@@ -220,8 +223,15 @@ private:
     // Size, position and tree width: remembered in the settings file, or fitted to the screen.
     void aplicaGeometriaInicial();
     void guardaGeometria();
-    // (Re)builds every page bound to the current declaration.
+    // Builds the general-data page for the current declaration and drops the other pages
+    // bound to the previous one.
     void montaPaginasDeclaracao();
+    // Builds page `pagina` for the current declaration unless it is built (const: the
+    // accessors above build on demand).
+    void garantePagina(Pagina pagina) const;
+    void montaPagina(Pagina pagina);
+    // Inputs white with tab stops, Enter as Tab.
+    void preparaCampos(QWidget* pagina);
     void defineTextos();
     void conectaAcoes();
     void trocaDeclaracao();

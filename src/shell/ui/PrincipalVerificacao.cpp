@@ -116,11 +116,11 @@ QWidget* TfrmTavro::controle(ControleCritica controle) const {
         case ControleCritica::edtEmailRespDesp:
             return dadosGerais_->responsavelDespesa()->edtEmail();
         case ControleCritica::edtNomeDire:
-            return direta_->edtNome();
+            return paginaAdministracaoDireta()->edtNome();
         case ControleCritica::mseCnpjDire:
-            return direta_->edtCNPJ();
+            return paginaAdministracaoDireta()->edtCNPJ();
         case ControleCritica::mseFoneDire:
-            return direta_->edtTelefone();
+            return paginaAdministracaoDireta()->edtTelefone();
         case ControleCritica::edtRecePrevAtua:
             return dadosGerais_->edtPrevisaoAtualizada();
         case ControleCritica::edtReceReal:
@@ -140,23 +140,23 @@ QWidget* TfrmTavro::controle(ControleCritica controle) const {
         case ControleCritica::edtNumRecbAnoAnterior:
             return dadosGerais_->edtRecibo();
         case ControleCritica::bitEditaIndi1:
-            return frmIndireta_->btnEditar;
+            return frmIndireta()->btnEditar;
         case ControleCritica::bitEditaIndi2:
-            return frmInstituicao_->btnEditar;
+            return frmInstituicao()->btnEditar;
         case ControleCritica::rdgResponsabilidade:
-            return limites_->rbIgual();
+            return paginaLimites()->rbIgual();
         case ControleCritica::memJustificativa:
-            return limites_->memJustificativa();
+            return paginaLimites()->memJustificativa();
         case ControleCritica::edtNomRespJustificativa:
-            return limites_->edtNome();
+            return paginaLimites()->edtNome();
         case ControleCritica::mseCpfRespJustificativa:
-            return limites_->edtCPF();
+            return paginaLimites()->edtCPF();
         case ControleCritica::mseFoneRespJustificativa:
-            return limites_->edtTelefone();
+            return paginaLimites()->edtTelefone();
         case ControleCritica::edtCargoRespJustificativa:
-            return limites_->edtCargo();
+            return paginaLimites()->edtCargo();
         case ControleCritica::ngrDespConsolSubfun:
-            return frmDemonstrativo_->ngrDespConsolSubfun;
+            return frmDemonstrativo()->ngrDespConsolSubfun;
     }
     return nullptr;
 }
