@@ -1,6 +1,7 @@
 #include "shell/ui/MenusPrincipal.h"
 
 #include "shell/ui/AcoesPrincipal.h"
+#include "shell/ui/IconesPadrao.h"
 
 #include <QAction>
 #include <QIcon>
@@ -75,13 +76,13 @@ QLabel* MontaBarraFerramentas(QMainWindow& janela, const AcoesPrincipal& a) {
     barra->toggleViewAction()->setEnabled(false);
 
     QStyle* estilo = janela.style();
-    a.actNovoArquivo->setIcon(estilo->standardIcon(QStyle::SP_FileIcon));
-    a.actAbrirArquivo->setIcon(estilo->standardIcon(QStyle::SP_DialogOpenButton));
-    a.actSalvarDados->setIcon(estilo->standardIcon(QStyle::SP_DialogSaveButton));
-    a.actVerificarDados->setIcon(estilo->standardIcon(QStyle::SP_DialogApplyButton));
-    a.actTransmitirDados->setIcon(estilo->standardIcon(QStyle::SP_ArrowUp));
-    a.actManualInstrucoes->setIcon(estilo->standardIcon(QStyle::SP_DialogHelpButton));
-    a.actSair->setIcon(estilo->standardIcon(QStyle::SP_DialogCloseButton));
+    a.actNovoArquivo->setIcon(IconePadrao(*estilo, QStyle::SP_FileIcon));
+    a.actAbrirArquivo->setIcon(IconePadrao(*estilo, QStyle::SP_DialogOpenButton));
+    a.actSalvarDados->setIcon(IconePadrao(*estilo, QStyle::SP_DialogSaveButton));
+    a.actVerificarDados->setIcon(IconePadrao(*estilo, QStyle::SP_DialogApplyButton));
+    a.actTransmitirDados->setIcon(IconePadrao(*estilo, QStyle::SP_ArrowUp));
+    a.actManualInstrucoes->setIcon(IconePadrao(*estilo, QStyle::SP_DialogHelpButton));
+    a.actSair->setIcon(IconePadrao(*estilo, QStyle::SP_DialogCloseButton));
     const std::pair<QAction*, const char*> depuracao[] = {
         {a.actInicializaDadosTeste, "Teste"},
         {a.actPreenchePlan, "Preenche"},
@@ -115,8 +116,8 @@ QLabel* MontaBarraFerramentas(QMainWindow& janela, const AcoesPrincipal& a) {
     // After the debug buttons: on a narrow window the tool bar hides its last buttons first,
     // and the debug run needs those in sight.
     if (a.actDesfazer != nullptr) {
-        a.actDesfazer->setIcon(estilo->standardIcon(QStyle::SP_ArrowBack));
-        a.actRefazer->setIcon(estilo->standardIcon(QStyle::SP_ArrowForward));
+        a.actDesfazer->setIcon(IconePadrao(*estilo, QStyle::SP_ArrowBack));
+        a.actRefazer->setIcon(IconePadrao(*estilo, QStyle::SP_ArrowForward));
         barra->addSeparator();
         barra->addActions({a.actDesfazer, a.actRefazer});
         barra->addSeparator();
