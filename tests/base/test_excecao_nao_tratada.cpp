@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include "support/InteracaoRoteirizada.h"
+#include "support/LogTemporario.h"
 #include "support/PastaTeste.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,10 @@
 
 using namespace tavro;
 using teste::InteracaoRoteirizada;
+using teste::LogTemporario;
 using teste::PastaTeste;
 
 namespace {
-
-struct LogTemporario {
-    PastaTeste pasta;
-    QString anterior = ArquivoLog();
-    QString caminho = pasta.caminho(QStringLiteral("teste_log.csv"));
-    LogTemporario() { DefineArquivoLog(caminho); }
-    ~LogTemporario() { DefineArquivoLog(anterior); }
-    QString conteudo() const { return QString::fromLatin1(PastaTeste::Le(caminho)); }
-};
 
 template <typename F>
 std::exception_ptr Captura(F lanca) {
@@ -73,11 +66,11 @@ TEST(ExcecaoNaoTratada, RegistraEMostraCadaTipo) {
         }
         InformaExcecaoNaoTratada(Captura(caso.lanca));
         if (caso.noLog.isEmpty()) {
-            EXPECT_TRUE(log.conteudo().isEmpty());
+            EXPECT_TRUE(log.texto().isEmpty());
             EXPECT_TRUE(interacao.registros().empty());
             continue;
         }
-        EXPECT_TRUE(log.conteudo().endsWith(caso.noLog)) << log.conteudo().toStdString();
+        EXPECT_TRUE(log.texto().endsWith(caso.noLog)) << log.texto().toStdString();
         ASSERT_EQ(interacao.registros().size(), 1u);
         // Every box tells the user where to turn if it happens again.
         EXPECT_TRUE(interacao.registros()[0].texto.contains(QStringLiteral("Fale Conosco")));
@@ -98,8 +91,8 @@ TEST(ExcecaoNaoTratada, FalhaDuranteACaixaSoVaiAoLog) {
     InteracaoQueFalha interacao;
     InformaExcecaoNaoTratada(Captura([] { throw Excecao(QStringLiteral("primeira")); }));
     EXPECT_EQ(interacao.caixas, 1);
-    EXPECT_TRUE(log.conteudo().contains(QStringLiteral("Exception: primeira")));
-    EXPECT_TRUE(log.conteudo().contains(QStringLiteral("Exception: segunda")));
+    EXPECT_TRUE(log.texto().contains(QStringLiteral("Exception: primeira")));
+    EXPECT_TRUE(log.texto().contains(QStringLiteral("Exception: segunda")));
     // The guard is released: the next failure gets its box again.
     InformaExcecaoNaoTratada(Captura([] { throw Excecao(QStringLiteral("terceira")); }));
     EXPECT_EQ(interacao.caixas, 2);
