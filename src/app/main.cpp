@@ -9,12 +9,12 @@
 #include "base/TraducaoQt.h"
 #include "declaration/SessaoDeclaracao.h"
 #include "shell/inicio/CarregaMetadados.h"
+#include "shell/ui/AplicacaoTavro.h"
 #include "shell/ui/Captura.h"
 #include "shell/ui/InteracaoGui.h"
 #include "shell/ui/PrimeiraPintura.h"
 #include "shell/ui/Principal.h"
 
-#include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -33,7 +33,7 @@ struct GuardaAmbiente {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    AplicacaoTavro app(argc, argv);
     AjustaLocaleDoPrograma();
     InstalaTraducaoQt(app);
     // The name alone: a display name would be appended to the main window's caption.

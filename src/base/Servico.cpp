@@ -1,8 +1,7 @@
 #include "base/Servico.h"
 
+#include "base/ArquivoConfiguracoes.h"
 #include "base/Plataforma.h"
-
-#include <QSettings>
 
 namespace tavro {
 
@@ -27,10 +26,9 @@ QString ConfiguracaoServico::enderecoSitio() const {
 
 ConfiguracaoServico LeConfiguracaoServico(const QString& arquivoIni) {
     ConfiguracaoServico s = ServicoPadrao();
-    QSettings ini(arquivoIni, QSettings::IniFormat);
+    const ArquivoConfiguracoes ini = ArquivoConfiguracoes::Le(arquivoIni);
     const auto le = [&ini](const char* chave, QString& campo) {
-        const QString valor =
-            ini.value(QStringLiteral("Servico/") + QLatin1String(chave)).toString().trimmed();
+        const QString valor = ini.valor(u"Servico", QLatin1String(chave)).trimmed();
         if (!valor.isEmpty()) {
             campo = valor;
         }

@@ -1,11 +1,12 @@
 #include "declaration/ListaArquivos.h"
 
+#include "base/ArquivoConfiguracoes.h"
 #include "base/Excecao.h"
+#include "base/Log.h"
 #include "base/NomesArquivos.h"
 #include "declaration/ArquivoDeclaracao.h"
 
 #include <QDir>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -55,19 +56,26 @@ OrdemLista OrdemAposClique(const OrdemLista& ordem, int coluna) {
 }
 
 OrdemLista LeOrdemLista(const QString& arquivoIni) {
-    QSettings ini(arquivoIni, QSettings::IniFormat);
+    const ArquivoConfiguracoes ini = ArquivoConfiguracoes::Le(arquivoIni);
     auto le = [&](const char* chave) {
-        const int v = ini.value(QStringLiteral("TelaAbertura/") + QLatin1String(chave), 0).toInt();
+        const int v = ini.valor(u"TelaAbertura", QLatin1String(chave)).trimmed().toInt();
         return v == 1 ? 1 : 0;
     };
     return {le("Ordem0"), le("Ordem1")};
 }
 
 void GravaOrdemLista(const QString& arquivoIni, const OrdemLista& ordem) {
-    QSettings ini(arquivoIni, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("TelaAbertura/Ordem0"), ordem[0]);
-    ini.setValue(QStringLiteral("TelaAbertura/Ordem1"), ordem[1]);
-    ini.sync();
+    // The order is a convenience: a settings file that cannot be written only loses it (and
+    // says why in the log).
+    ArquivoConfiguracoes ini = ArquivoConfiguracoes::Le(arquivoIni);
+    ini.defineValor(QStringLiteral("TelaAbertura"), QStringLiteral("Ordem0"),
+                    QString::number(ordem[0]));
+    ini.defineValor(QStringLiteral("TelaAbertura"), QStringLiteral("Ordem1"),
+                    QString::number(ordem[1]));
+    QString erro;
+    if (!ini.grava(arquivoIni, &erro)) {
+        GravaLog(erro);
+    }
 }
 
 }  // namespace tavro

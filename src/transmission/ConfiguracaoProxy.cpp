@@ -1,5 +1,6 @@
 #include "transmission/ConfiguracaoProxy.h"
 
+#include "base/ArquivoConfiguracoes.h"
 #include "base/Excecao.h"
 #include "base/Numeros.h"
 #include "base/Plataforma.h"
@@ -11,22 +12,22 @@ namespace tavro {
 
 namespace {
 
-const QString Secao = QStringLiteral("Proxy/");
+const QString Secao = QStringLiteral("Proxy");
 
-bool LeFlag(const QSettings& ini, const char* chave, bool padrao) {
+bool LeFlag(const ArquivoConfiguracoes& ini, const char* chave, bool padrao) {
     bool ok = false;
-    const int v = ini.value(Secao + QLatin1String(chave)).toString().trimmed().toInt(&ok);
+    const int v = ini.valor(Secao, QLatin1String(chave)).trimmed().toInt(&ok);
     return ok ? v != 0 : padrao;
 }
 
-int LeInteiro(const QSettings& ini, const char* chave, int padrao) {
+int LeInteiro(const ArquivoConfiguracoes& ini, const char* chave, int padrao) {
     bool ok = false;
-    const int v = ini.value(Secao + QLatin1String(chave)).toString().trimmed().toInt(&ok);
+    const int v = ini.valor(Secao, QLatin1String(chave)).trimmed().toInt(&ok);
     return ok ? v : padrao;
 }
 
-QString LeTexto(const QSettings& ini, const char* chave, const QString& padrao) {
-    return ini.value(Secao + QLatin1String(chave), padrao).toString();
+QString LeTexto(const ArquivoConfiguracoes& ini, const char* chave, const QString& padrao) {
+    return ini.valor(Secao, QLatin1String(chave), padrao);
 }
 
 QString Flag(bool valor) {
@@ -90,7 +91,7 @@ bool LeProxySistema(ParametrosProxy& sistema) {
 ConfiguracaoProxy::ConfiguracaoProxy(QString arquivoIni) : arquivo_(std::move(arquivoIni)) {}
 
 void ConfiguracaoProxy::CarregaProxy(ParametrosProxy& parametros) {
-    QSettings ini(arquivo_, QSettings::IniFormat);
+    ArquivoConfiguracoes ini = ArquivoConfiguracoes::Le(arquivo_);
     if (!LeFlag(ini, "UseProxy", false)) {
         parametros = ParametrosProxy();
         return;
@@ -102,7 +103,11 @@ void ConfiguracaoProxy::CarregaProxy(ParametrosProxy& parametros) {
     } else {
         ParametrosProxy sistema;
         if (LeProxySistema(sistema)) {
-            ini.setValue(Secao + QStringLiteral("UseWindowsSettings"), Flag(true));
+            if (ini.valor(Secao, u"UseWindowsSettings") != Flag(true)) {
+                // Only a record of what was used: a file that cannot take it is no failure.
+                ini.defineValor(Secao, QStringLiteral("UseWindowsSettings"), Flag(true));
+                ini.grava(arquivo_);
+            }
             parametros.servidor = sistema.servidor;
             parametros.porta = sistema.porta;
         } else {
@@ -117,21 +122,24 @@ void ConfiguracaoProxy::CarregaProxy(ParametrosProxy& parametros) {
 
 void ConfiguracaoProxy::GravaProxy(const ParametrosProxy& parametros, bool usaSistema) {
     usaSistema_ = usaSistema;
-    QSettings ini(arquivo_, QSettings::IniFormat);
-    ini.setValue(Secao + QStringLiteral("UseWindowsSettings"), Flag(usaSistema));
-    ini.setValue(Secao + QStringLiteral("ProxyServer"), parametros.servidor);
-    ini.setValue(Secao + QStringLiteral("ProxyPort"), QString::number(parametros.porta));
-    ini.setValue(Secao + QStringLiteral("BasicAuthentication"), Flag(parametros.autenticacao));
-    ini.setValue(Secao + QStringLiteral("ProxyUsername"),
-                 parametros.autenticacao ? parametros.usuario : QString());
-    ini.setValue(Secao + QStringLiteral("ProxyPassword"),
-                 parametros.autenticacao ? CriptografaTexto(parametros.senha) : QString());
-    ini.setValue(Secao + QStringLiteral("UseProxy"), Flag(!parametros.servidor.isEmpty()));
-    ini.sync();
-    if (ini.status() != QSettings::NoError) {
+    ArquivoConfiguracoes ini = ArquivoConfiguracoes::Le(arquivo_);
+    const auto define = [&ini](const char* chave, const QString& valor) {
+        ini.defineValor(Secao, QLatin1String(chave), valor);
+    };
+    define("UseWindowsSettings", Flag(usaSistema));
+    define("ProxyServer", parametros.servidor);
+    define("ProxyPort", QString::number(parametros.porta));
+    define("BasicAuthentication", Flag(parametros.autenticacao));
+    define("ProxyUsername", parametros.autenticacao ? parametros.usuario : QString());
+    define("ProxyPassword",
+           parametros.autenticacao ? CriptografaTexto(parametros.senha) : QString());
+    define("UseProxy", Flag(!parametros.servidor.isEmpty()));
+    QString erro;
+    if (!ini.grava(arquivo_, &erro)) {
         throw Excecao(
-            QStringLiteral("Não foi possível gravar as configurações de proxy no arquivo \"%1\".")
-                .arg(arquivo_));
+            QStringLiteral("Não foi possível gravar as configurações de proxy no arquivo \"%1\". ")
+                .arg(arquivo_) +
+            erro);
     }
 }
 

@@ -1,15 +1,16 @@
 #include "transmission/EmailRecibo.h"
 
+#include "base/ArquivoConfiguracoes.h"
 #include "base/Log.h"
-
-#include <QSettings>
 
 namespace tavro {
 
 namespace {
 
+const QString Secao = QStringLiteral("Transmissao");
+
 QString Chave(int codigoMunicipio) {
-    return QStringLiteral("Transmissao/EmailRecibo") + QString::number(codigoMunicipio);
+    return QStringLiteral("EmailRecibo") + QString::number(codigoMunicipio);
 }
 
 }  // namespace
@@ -18,20 +19,20 @@ QString EmailReciboGuardado(const QString& arquivoIni, int codigoMunicipio) {
     if (arquivoIni.isEmpty()) {
         return QString();
     }
-    const QSettings ini(arquivoIni, QSettings::IniFormat);
-    return ini.value(Chave(codigoMunicipio)).toString().trimmed();
+    return ArquivoConfiguracoes::Le(arquivoIni).valor(Secao, Chave(codigoMunicipio)).trimmed();
 }
 
 bool GuardaEmailRecibo(const QString& arquivoIni, int codigoMunicipio, const QString& email) {
     if (arquivoIni.isEmpty()) {
         return false;
     }
-    QSettings ini(arquivoIni, QSettings::IniFormat);
-    ini.setValue(Chave(codigoMunicipio), email);
-    ini.sync();
-    if (ini.status() != QSettings::NoError) {
-        GravaLog(QStringLiteral("Não foi possível guardar o e-mail do recibo em \"%1\".")
-                     .arg(arquivoIni));
+    ArquivoConfiguracoes ini = ArquivoConfiguracoes::Le(arquivoIni);
+    ini.defineValor(Secao, Chave(codigoMunicipio), email);
+    QString erro;
+    if (!ini.grava(arquivoIni, &erro)) {
+        GravaLog(QStringLiteral("Não foi possível guardar o e-mail do recibo em \"%1\". ")
+                     .arg(arquivoIni) +
+                 erro);
         return false;
     }
     return true;

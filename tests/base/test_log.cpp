@@ -4,6 +4,7 @@
 #include "base/Plataforma.h"
 
 #include "support/InteracaoRoteirizada.h"
+#include "support/LogTemporario.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>
@@ -16,20 +17,10 @@
 
 using namespace tavro;
 using teste::InteracaoRoteirizada;
+using teste::LogTemporario;
 using teste::PastaTeste;
 
-namespace {
-
-struct LogTemporario {
-    PastaTeste pasta;
-    QString anterior = ArquivoLog();
-    QString caminho = pasta.caminho(QStringLiteral("teste_log.csv"));
-    LogTemporario() { DefineArquivoLog(caminho); }
-    ~LogTemporario() { DefineArquivoLog(anterior); }
-    QByteArray conteudo() const { return PastaTeste::Le(caminho); }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Log, FormatoDaLinha) {
     const QString linha = LinhaLog(QStringLiteral("X"));

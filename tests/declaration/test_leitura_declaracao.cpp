@@ -16,6 +16,7 @@
 
 #include "support/ImpressaoQt.h"
 #include "support/InteracaoRoteirizada.h"
+#include "support/LogTemporario.h"
 #include "support/PastaTeste.h"
 
 #include <QFile>
@@ -29,17 +30,6 @@ using teste::PastaPorCodigo;
 using teste::PastaTeste;
 
 namespace {
-
-// The event log of one test, in its own file.
-struct LogDoTeste {
-    PastaTeste pasta;
-    QString anterior = ArquivoLog();
-    LogDoTeste() { DefineArquivoLog(pasta.caminho(QStringLiteral("log.csv"))); }
-    ~LogDoTeste() { DefineArquivoLog(anterior); }
-    QString texto() const {
-        return QString::fromLatin1(PastaTeste::Le(pasta.caminho(QStringLiteral("log.csv"))));
-    }
-};
 
 struct ConvencoesDoCaso {
     const char* nome;
@@ -78,7 +68,7 @@ TEST(LeituraDeclaracao, ValoresComMaisDeDuasCasasSaoArredondadosESomamCerto) {
         SCOPED_TRACE(conv.nome);
         ComConvencoes usa(conv.valor);
         CenarioDeclaracao c;
-        LogDoTeste log;
+        teste::LogTemporario log;
         const QString caminho = c.gravaAlterado(
             ReceitaOriginal,
             "<Item><Cod_Item>1</Cod_Item><Coluna><Cod_Colu>2</Cod_Colu><Valor>1234,57</Valor>"
@@ -162,7 +152,7 @@ TEST(LeituraDeclaracao, TotalMaiorQueUmaQuantiaNaoGeraAviso) {
 
 TEST(LeituraDeclaracao, OQueEDescartadoEAvisadoUmaVezEGravadoNoLog) {
     CenarioDeclaracao c;
-    LogDoTeste log;
+    teste::LogTemporario log;
     QByteArray doc = DocumentoDeclaracao(*c.declaracao);
     struct Troca {
         QByteArray de, para;

@@ -156,3 +156,36 @@ TEST(CaixaPergunta, SimParaTodosEntreSimENao) {
     EXPECT_TRUE(rotulos.contains(QStringLiteral("&Sim")));
     EXPECT_TRUE(rotulos.contains(QString::fromUtf8("&Não")));
 }
+
+// Esc gives the answer that changes nothing, whatever the buttons (with two "Não" buttons Qt
+// finds no escape button by itself).
+TEST(CaixaPergunta, EscRespondeOQueNadaMuda) {
+    const std::pair<Botoes, Resposta> casos[] = {
+        {Botoes::Ok, Resposta::Ok},
+        {Botoes::OkCancelar, Resposta::Cancelar},
+        {Botoes::SimNao, Resposta::Nao},
+        {Botoes::SimNaoCancelar, Resposta::Cancelar},
+        {Botoes::SimNaoSimParaTodos, Resposta::Nao},
+        {Botoes::SimNaoTodos, Resposta::Nao},
+    };
+    InteracaoGui interacao;
+    for (const auto& [botoes, esperada] : casos) {
+        SCOPED_TRACE(static_cast<int>(botoes));
+        bool fechouComEsc = false;
+        QTimer::singleShot(0, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caixa, nullptr);
+            QTest::keyClick(caixa, Qt::Key_Escape);
+            QApplication::processEvents();
+            fechouComEsc = !caixa->isVisible();
+            if (!fechouComEsc) {
+                caixa->buttons().front()->click();
+            }
+        });
+        const Resposta r =
+            interacao.pergunta(QStringLiteral("Incluir a instituição?"), botoes, Icone::Pergunta,
+                               InteracaoUsuario::PrimeiroBotao(botoes));
+        EXPECT_TRUE(fechouComEsc);
+        EXPECT_EQ(r, esperada);
+    }
+}

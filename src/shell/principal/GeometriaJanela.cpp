@@ -1,6 +1,7 @@
 #include "shell/principal/GeometriaJanela.h"
 
-#include <QSettings>
+#include "base/ArquivoConfiguracoes.h"
+#include "base/Log.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ namespace tavro {
 
 namespace {
 
-const QString Secao = QStringLiteral("Janela/");
+const QString Secao = QStringLiteral("Janela");
 
 // Room left around the window for the frame a window manager draws.
 constexpr int MargemMoldura = 16;
@@ -38,12 +39,12 @@ std::optional<GeometriaJanela> LeGeometriaJanela(const QString& arquivoIni) {
     if (arquivoIni.isEmpty()) {
         return std::nullopt;
     }
-    QSettings ini(arquivoIni, QSettings::IniFormat);
+    const ArquivoConfiguracoes ini = ArquivoConfiguracoes::Le(arquivoIni);
     int valores[5];
     const char* chaves[] = {"X", "Y", "Largura", "Altura", "LarguraArvore"};
     for (int i = 0; i < 5; ++i) {
         bool ok = false;
-        valores[i] = ini.value(Secao + QLatin1String(chaves[i])).toInt(&ok);
+        valores[i] = ini.valor(Secao, QLatin1String(chaves[i])).trimmed().toInt(&ok);
         if (!ok) {
             return std::nullopt;
         }
@@ -51,7 +52,9 @@ std::optional<GeometriaJanela> LeGeometriaJanela(const QString& arquivoIni) {
     GeometriaJanela g;
     g.retangulo = QRect(valores[0], valores[1], valores[2], valores[3]);
     g.larguraArvore = valores[4];
-    g.maximizada = ini.value(Secao + QStringLiteral("Maximizada"), false).toBool();
+    const QString maximizada = ini.valor(Secao, u"Maximizada").trimmed();
+    g.maximizada = maximizada.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                   maximizada == QLatin1String("1");
     if (g.retangulo.width() < LarguraMinima || g.retangulo.height() < AlturaMinima) {
         return std::nullopt;
     }
@@ -62,14 +65,21 @@ void GravaGeometriaJanela(const QString& arquivoIni, const GeometriaJanela& g) {
     if (arquivoIni.isEmpty()) {
         return;
     }
-    QSettings ini(arquivoIni, QSettings::IniFormat);
-    ini.setValue(Secao + QStringLiteral("X"), g.retangulo.x());
-    ini.setValue(Secao + QStringLiteral("Y"), g.retangulo.y());
-    ini.setValue(Secao + QStringLiteral("Largura"), g.retangulo.width());
-    ini.setValue(Secao + QStringLiteral("Altura"), g.retangulo.height());
-    ini.setValue(Secao + QStringLiteral("Maximizada"), g.maximizada);
-    ini.setValue(Secao + QStringLiteral("LarguraArvore"), g.larguraArvore);
-    ini.sync();
+    ArquivoConfiguracoes ini = ArquivoConfiguracoes::Le(arquivoIni);
+    const auto define = [&ini](const char* chave, const QString& valor) {
+        ini.defineValor(Secao, QLatin1String(chave), valor);
+    };
+    define("X", QString::number(g.retangulo.x()));
+    define("Y", QString::number(g.retangulo.y()));
+    define("Largura", QString::number(g.retangulo.width()));
+    define("Altura", QString::number(g.retangulo.height()));
+    define("Maximizada", g.maximizada ? QStringLiteral("true") : QStringLiteral("false"));
+    define("LarguraArvore", QString::number(g.larguraArvore));
+    // Losing the window's place is no reason to trouble the user at the end of a run.
+    QString erro;
+    if (!ini.grava(arquivoIni, &erro)) {
+        GravaLog(erro);
+    }
 }
 
 GeometriaJanela GeometriaInicial(const std::optional<GeometriaJanela>& salva, const QRect& area) {

@@ -48,6 +48,25 @@ QWidget* InteracaoGui::dono() const {
     return espera_ ? static_cast<QWidget*>(espera_.get()) : janela_;
 }
 
+namespace {
+
+// The answer of a question closed with Esc or the window's close button: the one that changes
+// nothing.
+Resposta RespostaAoFechar(Botoes botoes) {
+    switch (botoes) {
+        case Botoes::Ok:
+            return Resposta::Ok;
+        case Botoes::SimNao:
+        case Botoes::SimNaoSimParaTodos:
+        case Botoes::SimNaoTodos:
+            return Resposta::Nao;
+        default:
+            return Resposta::Cancelar;
+    }
+}
+
+}  // namespace
+
 Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone, Resposta padrao) {
     QMessageBox caixa(IconeQt(icone), Titulo(titulo_), QuebrasDeLinha(texto), QMessageBox::NoButton,
                       dono());
@@ -91,23 +110,21 @@ Resposta InteracaoGui::pergunta(const QString& texto, Botoes botoes, Icone icone
             caixa.setDefaultButton(b);
         }
     }
+    // Esc answers as the close button does (below). Qt picks an escape button by itself only
+    // when one button has the role, so with "Não" and "Não para Todos" Esc did nothing.
+    const Resposta aoFechar = RespostaAoFechar(botoes);
+    for (const auto& [botao, resposta] : botoesCriados) {
+        if (resposta == aoFechar) {
+            caixa.setEscapeButton(botao);
+        }
+    }
     caixa.exec();
     for (const auto& [botao, resposta] : botoesCriados) {
         if (caixa.clickedButton() == botao) {
             return resposta;
         }
     }
-    // Closed with Esc or the window's close button.
-    switch (botoes) {
-        case Botoes::Ok:
-            return Resposta::Ok;
-        case Botoes::SimNao:
-        case Botoes::SimNaoSimParaTodos:
-        case Botoes::SimNaoTodos:
-            return Resposta::Nao;
-        default:
-            return Resposta::Cancelar;
-    }
+    return aoFechar;
 }
 
 void InteracaoGui::mensagem(Icone icone, const QString& texto) {
