@@ -468,19 +468,39 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         umAUm();
         return;
     }
-    // Every text must be of the plain form the exact sums read; otherwise, one by one.
-    std::vector<QString> textos;
+    // Every text must be of the plain form the exact sums read; otherwise, one by one. A text
+    // read as it is holds no thousands separator (the form has none), so it is written as it
+    // is; only the others are copied without them.
+    const bool separadorForaDaForma = conv.separadorMilhar != conv.separadorDecimal &&
+                                      conv.separadorMilhar != QLatin1Char('-') &&
+                                      !conv.separadorMilhar.isDigit();
+    std::vector<const QString*> textos;
+    std::vector<QString> semMilhar;  // the texts that had to lose their separators
     std::vector<std::int64_t> novos;
     textos.reserve(celulas.size());
     novos.reserve(celulas.size());
     for (const CelulaLida& k : celulas) {
-        textos.push_back(SemMilhar(k.texto));
-        const auto v = CentavosExatos(textos.back(), conv.separadorDecimal);
-        if (!v) {
-            umAUm();
-            return;
+        std::optional<std::int64_t> v;
+        if (separadorForaDaForma) {
+            v = CentavosExatos(k.texto, conv.separadorDecimal);
+        }
+        if (v) {
+            textos.push_back(&k.texto);
+        } else {
+            semMilhar.push_back(SemMilhar(k.texto));
+            v = CentavosExatos(semMilhar.back(), conv.separadorDecimal);
+            if (!v) {
+                umAUm();
+                return;
+            }
+            textos.push_back(nullptr);  // resolved below, once semMilhar stops growing
         }
         novos.push_back(*v);
+    }
+    for (size_t i = 0, j = 0; i < textos.size(); ++i) {
+        if (textos[i] == nullptr) {
+            textos[i] = &semMilhar[j++];
+        }
     }
     // Per grid cell of a parent row: the sum of the differences its leaves bring, in a grid of
     // the item rows, and the cells touched in the order first reached.
@@ -506,9 +526,9 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
             umAUm();  // nothing written yet: the one-by-one path gives the same result
             return;
         }
-        escreveValor(gc, gr, textos[i]);
+        escreveValor(gc, gr, *textos[i]);
         anota(diarioAberto(), 1, gc, gr);
-        anterior_.celula(gc, gr) = textos[i];
+        anterior_.celula(gc, gr) = *textos[i];
         algum = true;
         const std::int64_t diferenca = novos[i] - *antigo;
         for (int pai = itens_.posicaoPai(k.r); pai >= 0; pai = itens_.posicaoPai(pai)) {
