@@ -714,6 +714,17 @@ QString MensagemRecusa(const QString& arquivo, const QStringList& problemas) {
                        "novamente.");
 }
 
+// Whether two amount texts of the local convention hold the same amount: money is compared in
+// exact cents; a text of another form (a sum wider than an amount) is read as a number.
+bool MesmaQuantia(const QString& a, const QString& b) {
+    const std::optional<std::int64_t> ca = CentavosDeTexto(a);
+    const std::optional<std::int64_t> cb = CentavosDeTexto(b);
+    if (ca && cb) {
+        return *ca == *cb;
+    }
+    return ValorCelula(a) == ValorCelula(b);
+}
+
 // The parent rows whose figures in the file are not the sums of their rows.
 void ConfereTotais(const TPasta& pasta, const ImportacaoCsv::Pasta& lido,
                    OcorrenciasLeitura& ocorrencias) {
@@ -722,7 +733,7 @@ void ConfereTotais(const TPasta& pasta, const ImportacaoCsv::Pasta& lido,
             const QString texto = c < static_cast<int>(t.textos.size())
                                       ? t.textos[static_cast<size_t>(c)]
                                       : QString();
-            if (ValorCelula(texto) == pasta.celula(c, t.r)) {
+            if (MesmaQuantia(texto, pasta.celulaTexto(c, t.r))) {
                 continue;
             }
             const TItem* item = pasta.itens().item(t.r);

@@ -3,6 +3,7 @@
 #include "base/ConvencoesLocais.h"
 #include "base/Numeros.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavro {
@@ -58,6 +59,22 @@ double ValorCelula(const QString& texto) {
     const double v = d.casas > 0 ? static_cast<double>(d.numero) / Potencias10[d.casas]
                                  : static_cast<double>(d.numero);
     return d.negativo ? -v : v;
+}
+
+std::optional<std::int64_t> CentavosDeTexto(const QString& texto) {
+    if (texto.isEmpty()) {
+        return 0;
+    }
+    DecimalSimples d;
+    if (!LeDecimalSimples(texto, Convencoes().separadorDecimal, d) || d.casas > 2) {
+        return std::nullopt;
+    }
+    // At most 15 digits: the cents fit well within 64 bits.
+    auto centavos = static_cast<std::int64_t>(d.numero);
+    for (int casas = std::max(d.casas, 0); casas < 2; ++casas) {
+        centavos *= 10;
+    }
+    return d.negativo ? -centavos : centavos;
 }
 
 std::optional<std::int64_t> Centavos(double valor) {
