@@ -509,6 +509,20 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
                                          static_cast<size_t>(largura));
     std::vector<char> tocada(diferencas.size());
     std::vector<size_t> tocadas;
+    // Item cells, written in both grids as the edit procedure leaves them. While the journal
+    // holds this folder's grids whole (an import cleared it first), every item cell is covered
+    // by that record and needs none of its own.
+    DiarioCelulas* const diario = diarioAberto();
+    DiarioCelulas* const anotar =
+        diario != nullptr && diario->guardouGrades(*this) ? nullptr : diario;
+    auto escreve = [&](int gc, int gr, const QString& texto) {
+        anota(anotar, 0, gc, gr);
+        QString& celula = grade_.celula(gc, gr);
+        celulasNaoZero_ += static_cast<int>(NaoZero(texto)) - static_cast<int>(NaoZero(celula));
+        celula = texto;
+        anota(anotar, 1, gc, gr);
+        anterior_.celula(gc, gr) = texto;
+    };
     bool algum = false;
     for (size_t i = 0; i < celulas.size(); ++i) {
         const CelulaLida& k = celulas[i];
@@ -526,9 +540,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
             umAUm();  // nothing written yet: the one-by-one path gives the same result
             return;
         }
-        escreveValor(gc, gr, *textos[i]);
-        anota(diarioAberto(), 1, gc, gr);
-        anterior_.celula(gc, gr) = *textos[i];
+        escreve(gc, gr, *textos[i]);
         algum = true;
         const std::int64_t diferenca = novos[i] - *antigo;
         for (int pai = itens_.posicaoPai(k.r); pai >= 0; pai = itens_.posicaoPai(pai)) {
@@ -545,10 +557,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         const int gc = static_cast<int>(indice % static_cast<size_t>(largura));
         const int pos = static_cast<int>(indice / static_cast<size_t>(largura));
         const auto atual = CentavosExatos(grade_.celula(gc, pos + 1), conv.separadorDecimal);
-        const QString texto = TextoCentavos(atual.value_or(0) + diferencas[indice]);
-        escreveValor(gc, pos + 1, texto);
-        anota(diarioAberto(), 1, gc, pos + 1);
-        anterior_.celula(gc, pos + 1) = texto;
+        escreve(gc, pos + 1, TextoCentavos(atual.value_or(0) + diferencas[indice]));
     }
     if (algum) {
         recalculaAcumuladores();
