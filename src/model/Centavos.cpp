@@ -124,8 +124,15 @@ QString TextoCentavos(std::int64_t centavos) {
     if (negativo) {
         buf[--i] = '-';
     }
-    QString r = QString::fromLatin1(buf + i, static_cast<qsizetype>(sizeof buf) - i);
-    r[decimal - i] = Convencoes().separadorDecimal;
+    // Written once into a text of its final size: one of these is made per parent cell of a
+    // whole file read.
+    const auto n = static_cast<qsizetype>(sizeof buf) - i;
+    QString r(n, Qt::Uninitialized);
+    char16_t* saida = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype k = 0; k < n; ++k) {
+        saida[k] = static_cast<unsigned char>(buf[i + k]);
+    }
+    saida[decimal - i] = Convencoes().separadorDecimal.unicode();
     return r;
 }
 
