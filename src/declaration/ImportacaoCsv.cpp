@@ -717,6 +717,9 @@ QString MensagemRecusa(const QString& arquivo, const QStringList& problemas) {
 // Whether two amount texts of the local convention hold the same amount: money is compared in
 // exact cents; a text of another form (a sum wider than an amount) is read as a number.
 bool MesmaQuantia(const QString& a, const QString& b) {
+    if (a == b) {
+        return true;  // a file the program wrote gives the sums as it writes them
+    }
     const std::optional<std::int64_t> ca = CentavosDeTexto(a);
     const std::optional<std::int64_t> cb = CentavosDeTexto(b);
     if (ca && cb) {
