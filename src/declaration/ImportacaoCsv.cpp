@@ -465,16 +465,38 @@ private:
     // The rows of a kind of folder by account number, gathered as the lines name them: each
     // number is looked up in the folder once per import, and each later line of it finds its
     // rows by a number instead of a text.
+    // Lines follow the rows, so the account after a line's is most often the one that followed
+    // it in the folder of the last institution: that guess is tried before the lookup.
     struct ContasPasta {
         std::unordered_map<quint64, int> curtas;
         QHash<QString, int> longas;
         std::vector<const std::vector<int>*> linhas;
+        std::vector<std::optional<quint64>> chaves;  // per index: its number, if short
+        std::vector<int> seguinte;  // per index: the index of the line after it; -1 none yet
     };
 
-    // The index in ContasPasta::linhas of the account whose digits are `digitos`.
-    int indiceConta(const TPasta& pasta, ContasPasta& contas, const std::string& digitos) {
+    // The index in ContasPasta::linhas of the account whose digits are `digitos`; `anterior` is
+    // the index of the folder's line before (-1 for its first line).
+    int indiceConta(const TPasta& pasta, ContasPasta& contas, const std::string& digitos,
+                    int anterior) {
         const auto n = static_cast<qsizetype>(digitos.size());
         const std::optional<quint64> chave = ChaveConta(digitos.data(), n);
+        if (chave && anterior >= 0) {
+            const int previsto = contas.seguinte[static_cast<size_t>(anterior)];
+            if (previsto >= 0 && contas.chaves[static_cast<size_t>(previsto)] == chave) {
+                return previsto;
+            }
+        }
+        const int indice = procuraConta(pasta, contas, chave, digitos);
+        if (anterior >= 0) {
+            contas.seguinte[static_cast<size_t>(anterior)] = indice;
+        }
+        return indice;
+    }
+
+    int procuraConta(const TPasta& pasta, ContasPasta& contas, const std::optional<quint64>& chave,
+                     const std::string& digitos) {
+        const auto n = static_cast<qsizetype>(digitos.size());
         if (chave) {
             auto it = contas.curtas.find(*chave);
             if (it != contas.curtas.end()) {
@@ -490,6 +512,8 @@ private:
         }
         const int indice = static_cast<int>(contas.linhas.size());
         contas.linhas.push_back(&pasta.itens().localizaTodosPorCodigo(conta));
+        contas.chaves.push_back(chave);
+        contas.seguinte.push_back(-1);
         if (chave) {
             contas.curtas.emplace(*chave, indice);
         } else {
@@ -566,7 +590,8 @@ private:
                 digitos_.push_back(codigo.p[i]);
             }
         }
-        const int indice = indiceConta(pasta, *ultima_.contas, digitos_);
+        const int indice = indiceConta(pasta, *ultima_.contas, digitos_, ultima_.conta);
+        ultima_.conta = indice;
         const std::vector<int>& linhas = *ultima_.contas->linhas[static_cast<size_t>(indice)];
         std::vector<int>& vezes = *ultima_.vezes;
         if (static_cast<int>(vezes.size()) <= indice) {
@@ -687,6 +712,7 @@ private:
         const TPasta* pasta = nullptr;
         const TPasta* naDeclaracao = nullptr;  // the folder filled, when built already
         ContasPasta* contas = nullptr;
+        int conta = -1;  // the index of the folder's last line in `contas`
         std::vector<int>* vezes = nullptr;
         ImportacaoCsv::Pasta* destino = nullptr;
     } ultima_;
