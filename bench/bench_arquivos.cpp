@@ -2,8 +2,9 @@
 // beside a raw baseline from the same run:
 // - CSV export (the text built from the spreadsheets, encoded and written atomically) beside
 //   writing the same text, line by line, with plain buffered I/O;
-// - CSV import (read, decoded, every line checked, every spreadsheet cleared and filled) beside
-//   reading the same file with plain buffered I/O and splitting it into fields;
+// - CSV import (read, decoded, every line checked, every spreadsheet cleared and filled, one undo
+//   step) of the declaration's own export, as a file exported, edited and imported back mostly
+//   is, beside reading the same file with plain buffered I/O and splitting it into fields;
 // - incorporating every part of one saved declaration into another (the file read, checked and
 //   read whole, then applied) beside opening that file as "Abrir" does.
 // Each iteration reads its file from disk; nothing a user's first run would pay is kept. The

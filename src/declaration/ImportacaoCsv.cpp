@@ -38,29 +38,15 @@ bool Preenchivel(const TArvore& a, int p) {
             pasta->diretaIndireta() == QLatin1String("I"));
 }
 
-// One folder of each kind (direct, or of an institution) as the metadata defines it, built in a
-// declaration of its own: what a line's rows and columns are checked against, whether or not
-// the declaration's folder of that kind exists yet (an institution the file creates) or has
-// been built.
+// One folder of each kind (direct, or of an institution) as the metadata defines it: what a
+// line's rows and columns are checked against, whether or not the declaration's folder of that
+// kind exists yet (an institution the file creates) or has been built. Every folder of a kind
+// has the same lists, so a built folder of the declaration serves for its kind; the other kinds
+// come from a declaration of its own, built only when a line needs one of them.
 class ModeloPastas {
 public:
-    explicit ModeloPastas(Metadados& metadados) : d_(metadados) {
-        ConstroiArvore(d_, true);
-        auto i = std::make_unique<TInstituicao>(QStringLiteral("modelo"));
-        i->defineNivel(d_.arvore().nodo(d_.arvore().posicaoIndireta())->nivel() + 1);
-        InsereInstituicao(d_.contextoInstituicoes(), std::move(i));
-        const TArvore& a = d_.arvore();
-        bool instituicao = false;
-        for (int p = 0; p < a.posicaoDemonstrativo(); ++p) {
-            instituicao = instituicao || a.nodo(p)->tipo() == NodoInstituicao;
-            if (TPasta* pasta = a.pasta(p)) {
-                Definicao& def =
-                    definicoes_[ImportacaoCsv::Chave(instituicao ? 1 : 0, pasta->codigo())];
-                if (def.pasta == nullptr) {
-                    def = {pasta, Preenchivel(a, p)};
-                }
-            }
-        }
+    ModeloPastas(const Declaracao& declaracao, Metadados& metadados) : metadados_(metadados) {
+        Percorre(declaracao.arvore(), true, definicoes_);
     }
 
     struct Definicao {
@@ -69,16 +55,47 @@ public:
     };
     // Null pasta when the kind of folder does not exist; built on first use.
     Definicao definicao(bool deInstituicao, int codigoPasta) {
-        Definicao def = definicoes_.value(ImportacaoCsv::Chave(deInstituicao ? 1 : 0, codigoPasta));
+        const qint64 chave = ImportacaoCsv::Chave(deInstituicao ? 1 : 0, codigoPasta);
+        if (auto it = definicoes_.constFind(chave); it != definicoes_.constEnd()) {
+            return *it;
+        }
+        if (!modelo_) {
+            modelo_ = std::make_unique<Declaracao>(metadados_);
+            ConstroiArvore(*modelo_, true);
+            auto i = std::make_unique<TInstituicao>(QStringLiteral("modelo"));
+            const TArvore& a = modelo_->arvore();
+            i->defineNivel(a.nodo(a.posicaoIndireta())->nivel() + 1);
+            InsereInstituicao(modelo_->contextoInstituicoes(), std::move(i));
+            Percorre(modelo_->arvore(), false, doModelo_);
+        }
+        const Definicao def = doModelo_.value(chave);
         if (def.pasta != nullptr && !def.pasta->carregada()) {
-            def.pasta->carrega();
+            def.pasta->carrega();  // the model's own folder
         }
         return def;
     }
 
 private:
-    Declaracao d_;
+    // The first folder of each kind (only the built ones with `soCarregadas`).
+    static void Percorre(const TArvore& a, bool soCarregadas, QHash<qint64, Definicao>& destino) {
+        bool instituicao = false;
+        for (int p = 0; p < a.posicaoDemonstrativo(); ++p) {
+            instituicao = instituicao || a.nodo(p)->tipo() == NodoInstituicao;
+            TPasta* pasta = a.pasta(p);
+            if (pasta == nullptr || (soCarregadas && !pasta->carregada())) {
+                continue;
+            }
+            Definicao& def = destino[ImportacaoCsv::Chave(instituicao ? 1 : 0, pasta->codigo())];
+            if (def.pasta == nullptr) {
+                def = {pasta, Preenchivel(a, p)};
+            }
+        }
+    }
+
+    Metadados& metadados_;
     QHash<qint64, Definicao> definicoes_;
+    std::unique_ptr<Declaracao> modelo_;
+    QHash<qint64, Definicao> doModelo_;
 };
 
 // The institutions as the "I" lines leave them.
@@ -171,7 +188,7 @@ std::optional<quint64> ChaveConta(const char* digitos, qsizetype n) {
 
 class Leitura {
 public:
-    Leitura(const Declaracao& d, int inicio) : d_(d), a_(d.arvore()), modelo_(d.metadados()) {
+    Leitura(const Declaracao& d, int inicio) : d_(d), a_(d.arvore()), modelo_(d, d.metadados()) {
         r_.inicio = a_.nodo(inicio);
         inicio_ = inicio;
         fim_ = FimSubarvore(a_, inicio);
@@ -424,6 +441,17 @@ private:
         return nullptr;
     }
 
+    // The declaration's folder the line is for, when it exists and is built; else null.
+    const TPasta* pastaDaDeclaracao(const InstituicaoVirtual* instituicao, int codigoPasta) const {
+        if (instituicao != nullptr && instituicao->existente == nullptr) {
+            return nullptr;
+        }
+        const int p =
+            posicoes_.value({instituicao ? instituicao->existente : nullptr, codigoPasta}, -1);
+        const TPasta* pasta = p < 0 ? nullptr : a_.pasta(p);
+        return pasta != nullptr && pasta->carregada() ? pasta : nullptr;
+    }
+
     // Whether the declaration's folder the line is for stands in the part being imported.
     bool naParte(const InstituicaoVirtual* instituicao, int codigoPasta) const {
         if (instituicao != nullptr && instituicao->existente == nullptr) {
@@ -437,16 +465,38 @@ private:
     // The rows of a kind of folder by account number, gathered as the lines name them: each
     // number is looked up in the folder once per import, and each later line of it finds its
     // rows by a number instead of a text.
+    // Lines follow the rows, so the account after a line's is most often the one that followed
+    // it in the folder of the last institution: that guess is tried before the lookup.
     struct ContasPasta {
         std::unordered_map<quint64, int> curtas;
         QHash<QString, int> longas;
         std::vector<const std::vector<int>*> linhas;
+        std::vector<std::optional<quint64>> chaves;  // per index: its number, if short
+        std::vector<int> seguinte;  // per index: the index of the line after it; -1 none yet
     };
 
-    // The index in ContasPasta::linhas of the account whose digits are `digitos`.
-    int indiceConta(const TPasta& pasta, ContasPasta& contas, const std::string& digitos) {
+    // The index in ContasPasta::linhas of the account whose digits are `digitos`; `anterior` is
+    // the index of the folder's line before (-1 for its first line).
+    int indiceConta(const TPasta& pasta, ContasPasta& contas, const std::string& digitos,
+                    int anterior) {
         const auto n = static_cast<qsizetype>(digitos.size());
         const std::optional<quint64> chave = ChaveConta(digitos.data(), n);
+        if (chave && anterior >= 0) {
+            const int previsto = contas.seguinte[static_cast<size_t>(anterior)];
+            if (previsto >= 0 && contas.chaves[static_cast<size_t>(previsto)] == chave) {
+                return previsto;
+            }
+        }
+        const int indice = procuraConta(pasta, contas, chave, digitos);
+        if (anterior >= 0) {
+            contas.seguinte[static_cast<size_t>(anterior)] = indice;
+        }
+        return indice;
+    }
+
+    int procuraConta(const TPasta& pasta, ContasPasta& contas, const std::optional<quint64>& chave,
+                     const std::string& digitos) {
+        const auto n = static_cast<qsizetype>(digitos.size());
         if (chave) {
             auto it = contas.curtas.find(*chave);
             if (it != contas.curtas.end()) {
@@ -462,6 +512,8 @@ private:
         }
         const int indice = static_cast<int>(contas.linhas.size());
         contas.linhas.push_back(&pasta.itens().localizaTodosPorCodigo(conta));
+        contas.chaves.push_back(chave);
+        contas.seguinte.push_back(-1);
         if (chave) {
             contas.curtas.emplace(*chave, indice);
         } else {
@@ -502,6 +554,7 @@ private:
         // A folder that groups others, or one outside the chosen part, takes nothing.
         if (def.preenchivel && naParte(dona, codigoPasta)) {
             ultima_.pasta = def.pasta;
+            ultima_.naDeclaracao = pastaDaDeclaracao(dona, codigoPasta);
             ultima_.contas = &contas_[def.pasta];
             ultima_.vezes = &vezes_[chave];
             ultima_.destino = &r_.pastas[chave];
@@ -537,7 +590,8 @@ private:
                 digitos_.push_back(codigo.p[i]);
             }
         }
-        const int indice = indiceConta(pasta, *ultima_.contas, digitos_);
+        const int indice = indiceConta(pasta, *ultima_.contas, digitos_, ultima_.conta);
+        ultima_.conta = indice;
         const std::vector<int>& linhas = *ultima_.contas->linhas[static_cast<size_t>(indice)];
         std::vector<int>& vezes = *ultima_.vezes;
         if (static_cast<int>(vezes.size()) <= indice) {
@@ -580,12 +634,22 @@ private:
             if (vazio) {
                 continue;
             }
+            // The text as the file has it, for the notices: in the plain form, the cell text.
             QString texto;
             std::optional<ValorExterno> v;
-            if (ValorSimples(a.p, a.n, decimal)) {
-                // The plain form, all ASCII: the bytes are the cell text.
-                texto = QString::fromLatin1(a.p, a.n);
-                v = ValorExterno{texto, false};
+            const bool simples = ValorSimples(a.p, a.n, decimal);
+            if (simples) {
+                // The plain form, all ASCII: the bytes are the cell text. A file exported,
+                // edited and imported back holds mostly the texts the cells have: such a cell
+                // keeps its own text, so that nothing is allocated for it now nor freed when
+                // the import replaces it. Otherwise the text is made once and moved on.
+                const QString* atual = ultima_.naDeclaracao != nullptr
+                                           ? &ultima_.naDeclaracao->celulaTexto(c, r)
+                                           : nullptr;
+                v = ValorExterno{atual != nullptr && *atual == QLatin1StringView(a.p, a.n)
+                                     ? *atual
+                                     : QString::fromLatin1(a.p, a.n),
+                                 false};
             } else {
                 texto = campoTexto(c + 5);
                 v = LeValorImportado(texto);
@@ -612,7 +676,7 @@ private:
                     r_.ocorrencias.descartado(
                         lugar(), QStringLiteral("valor \"%1\" descartado: a célula não aceita "
                                                 "valores")
-                                     .arg(texto));
+                                     .arg(simples ? v->texto : texto));
                 }
                 continue;
             }
@@ -646,7 +710,9 @@ private:
     struct UltimaPasta {
         qint64 chave = -1;
         const TPasta* pasta = nullptr;
+        const TPasta* naDeclaracao = nullptr;  // the folder filled, when built already
         ContasPasta* contas = nullptr;
+        int conta = -1;  // the index of the folder's last line in `contas`
         std::vector<int>* vezes = nullptr;
         ImportacaoCsv::Pasta* destino = nullptr;
     } ultima_;
@@ -674,6 +740,20 @@ QString MensagemRecusa(const QString& arquivo, const QStringList& problemas) {
                        "novamente.");
 }
 
+// Whether two amount texts of the local convention hold the same amount: money is compared in
+// exact cents; a text of another form (a sum wider than an amount) is read as a number.
+bool MesmaQuantia(const QString& a, const QString& b) {
+    if (a == b) {
+        return true;  // a file the program wrote gives the sums as it writes them
+    }
+    const std::optional<std::int64_t> ca = CentavosDeTexto(a);
+    const std::optional<std::int64_t> cb = CentavosDeTexto(b);
+    if (ca && cb) {
+        return *ca == *cb;
+    }
+    return ValorCelula(a) == ValorCelula(b);
+}
+
 // The parent rows whose figures in the file are not the sums of their rows.
 void ConfereTotais(const TPasta& pasta, const ImportacaoCsv::Pasta& lido,
                    OcorrenciasLeitura& ocorrencias) {
@@ -682,7 +762,7 @@ void ConfereTotais(const TPasta& pasta, const ImportacaoCsv::Pasta& lido,
             const QString texto = c < static_cast<int>(t.textos.size())
                                       ? t.textos[static_cast<size_t>(c)]
                                       : QString();
-            if (ValorCelula(texto) == pasta.celula(c, t.r)) {
+            if (MesmaQuantia(texto, pasta.celulaTexto(c, t.r))) {
                 continue;
             }
             const TItem* item = pasta.itens().item(t.r);

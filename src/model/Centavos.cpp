@@ -3,6 +3,7 @@
 #include "base/ConvencoesLocais.h"
 #include "base/Numeros.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavro {
@@ -60,6 +61,22 @@ double ValorCelula(const QString& texto) {
     return d.negativo ? -v : v;
 }
 
+std::optional<std::int64_t> CentavosDeTexto(const QString& texto) {
+    if (texto.isEmpty()) {
+        return 0;
+    }
+    DecimalSimples d;
+    if (!LeDecimalSimples(texto, Convencoes().separadorDecimal, d) || d.casas > 2) {
+        return std::nullopt;
+    }
+    // At most 15 digits: the cents fit well within 64 bits.
+    auto centavos = static_cast<std::int64_t>(d.numero);
+    for (int casas = std::max(d.casas, 0); casas < 2; ++casas) {
+        centavos *= 10;
+    }
+    return d.negativo ? -centavos : centavos;
+}
+
 std::optional<std::int64_t> Centavos(double valor) {
     const double a = std::fabs(valor);
     // Below this the cents are an exact double, so cents / 100 is the double nearest the text.
@@ -107,8 +124,15 @@ QString TextoCentavos(std::int64_t centavos) {
     if (negativo) {
         buf[--i] = '-';
     }
-    QString r = QString::fromLatin1(buf + i, static_cast<qsizetype>(sizeof buf) - i);
-    r[decimal - i] = Convencoes().separadorDecimal;
+    // Written once into a text of its final size: one of these is made per parent cell of a
+    // whole file read.
+    const auto n = static_cast<qsizetype>(sizeof buf) - i;
+    QString r(n, Qt::Uninitialized);
+    char16_t* saida = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype k = 0; k < n; ++k) {
+        saida[k] = static_cast<unsigned char>(buf[i + k]);
+    }
+    saida[decimal - i] = Convencoes().separadorDecimal.unicode();
     return r;
 }
 

@@ -54,19 +54,25 @@ void DiarioCelulas::fecha() {
                 {p.pasta->id(), p.grade, p.coluna, p.linha, std::move(p.antes), std::move(depois)});
         }
     }
+    // Whole folders: their grids are read in place, and only the texts that changed are
+    // copied (most cells of a refilled folder come back as they were).
     for (PastaInteira& i : inteiras_) {
-        const Grades& g = i.grades;
+        Grades& g = i.grades;
+        const int fixas = i.pasta->colunasFixas();
         for (const std::int8_t grade : {static_cast<std::int8_t>(GradeCelula::Valores),
                                         static_cast<std::int8_t>(GradeCelula::Anteriores)}) {
-            const std::vector<QString>& antes = grade == 0 ? g.valores : g.anteriores;
+            std::vector<QString>& antes = grade == 0 ? g.valores : g.anteriores;
+            const GradeTexto& agora = grade == 0 ? i.pasta->grade() : i.pasta->gradeAnterior();
             for (int l = 1; l < g.linhas; ++l) {
                 for (int c = 0; c < g.colunas; ++c) {
-                    const QString& a =
-                        antes[static_cast<size_t>(l - 1) * static_cast<size_t>(g.colunas) +
-                              static_cast<size_t>(c)];
-                    QString depois = i.pasta->textoRegistrado(grade, c, l);
-                    if (depois != a) {
-                        alteracoes.push_back({i.pasta->id(), grade, c, l, a, std::move(depois)});
+                    QString& a = antes[static_cast<size_t>(l - 1) * static_cast<size_t>(g.colunas) +
+                                       static_cast<size_t>(c)];
+                    const QString& depois = agora.texto(c + fixas, l);
+                    // A cell given its own text back shares it: no need to read the characters.
+                    const bool mesmo =
+                        a.constData() == depois.constData() && a.size() == depois.size();
+                    if (!mesmo && depois != a) {
+                        alteracoes.push_back({i.pasta->id(), grade, c, l, std::move(a), depois});
                     }
                 }
             }

@@ -468,19 +468,39 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         umAUm();
         return;
     }
-    // Every text must be of the plain form the exact sums read; otherwise, one by one.
-    std::vector<QString> textos;
+    // Every text must be of the plain form the exact sums read; otherwise, one by one. A text
+    // read as it is holds no thousands separator (the form has none), so it is written as it
+    // is; only the others are copied without them.
+    const bool separadorForaDaForma = conv.separadorMilhar != conv.separadorDecimal &&
+                                      conv.separadorMilhar != QLatin1Char('-') &&
+                                      !conv.separadorMilhar.isDigit();
+    std::vector<const QString*> textos;
+    std::vector<QString> semMilhar;  // the texts that had to lose their separators
     std::vector<std::int64_t> novos;
     textos.reserve(celulas.size());
     novos.reserve(celulas.size());
     for (const CelulaLida& k : celulas) {
-        textos.push_back(SemMilhar(k.texto));
-        const auto v = CentavosExatos(textos.back(), conv.separadorDecimal);
-        if (!v) {
-            umAUm();
-            return;
+        std::optional<std::int64_t> v;
+        if (separadorForaDaForma) {
+            v = CentavosExatos(k.texto, conv.separadorDecimal);
+        }
+        if (v) {
+            textos.push_back(&k.texto);
+        } else {
+            semMilhar.push_back(SemMilhar(k.texto));
+            v = CentavosExatos(semMilhar.back(), conv.separadorDecimal);
+            if (!v) {
+                umAUm();
+                return;
+            }
+            textos.push_back(nullptr);  // resolved below, once semMilhar stops growing
         }
         novos.push_back(*v);
+    }
+    for (size_t i = 0, j = 0; i < textos.size(); ++i) {
+        if (textos[i] == nullptr) {
+            textos[i] = &semMilhar[j++];
+        }
     }
     // Per grid cell of a parent row: the sum of the differences its leaves bring, in a grid of
     // the item rows, and the cells touched in the order first reached.
@@ -489,6 +509,20 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
                                          static_cast<size_t>(largura));
     std::vector<char> tocada(diferencas.size());
     std::vector<size_t> tocadas;
+    // Item cells, written in both grids as the edit procedure leaves them. While the journal
+    // holds this folder's grids whole (an import cleared it first), every item cell is covered
+    // by that record and needs none of its own.
+    DiarioCelulas* const diario = diarioAberto();
+    DiarioCelulas* const anotar =
+        diario != nullptr && diario->guardouGrades(*this) ? nullptr : diario;
+    auto escreve = [&](int gc, int gr, const QString& texto) {
+        anota(anotar, 0, gc, gr);
+        QString& celula = grade_.celula(gc, gr);
+        celulasNaoZero_ += static_cast<int>(NaoZero(texto)) - static_cast<int>(NaoZero(celula));
+        celula = texto;
+        anota(anotar, 1, gc, gr);
+        anterior_.celula(gc, gr) = texto;
+    };
     bool algum = false;
     for (size_t i = 0; i < celulas.size(); ++i) {
         const CelulaLida& k = celulas[i];
@@ -506,9 +540,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
             umAUm();  // nothing written yet: the one-by-one path gives the same result
             return;
         }
-        escreveValor(gc, gr, textos[i]);
-        anota(diarioAberto(), 1, gc, gr);
-        anterior_.celula(gc, gr) = textos[i];
+        escreve(gc, gr, *textos[i]);
         algum = true;
         const std::int64_t diferenca = novos[i] - *antigo;
         for (int pai = itens_.posicaoPai(k.r); pai >= 0; pai = itens_.posicaoPai(pai)) {
@@ -525,10 +557,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
         const int gc = static_cast<int>(indice % static_cast<size_t>(largura));
         const int pos = static_cast<int>(indice / static_cast<size_t>(largura));
         const auto atual = CentavosExatos(grade_.celula(gc, pos + 1), conv.separadorDecimal);
-        const QString texto = TextoCentavos(atual.value_or(0) + diferencas[indice]);
-        escreveValor(gc, pos + 1, texto);
-        anota(diarioAberto(), 1, gc, pos + 1);
-        anterior_.celula(gc, pos + 1) = texto;
+        escreve(gc, pos + 1, TextoCentavos(atual.value_or(0) + diferencas[indice]));
     }
     if (algum) {
         recalculaAcumuladores();

@@ -9,6 +9,7 @@
 #include "base/TextoWindows1252.h"
 #include "declaration/ExportacaoCsv.h"
 #include "declaration/ImportacaoCsv.h"
+#include "model/Centavos.h"
 #include "model/Pasta.h"
 
 #include "support/InteracaoRoteirizada.h"
@@ -231,6 +232,56 @@ TEST(ImportacaoCsv, ValorComMaisCasasArredondadoEAvisado) {
     EXPECT_EQ(PastaConstruida(d, 1)->celulaTexto(0, 2), QStringLiteral("10,13"));
     EXPECT_EQ(PastaConstruida(d, 1)->celulaTexto(1, 2), QStringLiteral("1234,5"));
     EXPECT_EQ(PastaConstruida(d, 1)->celulaTexto(0, 0), QStringLiteral("10,13"));
+}
+
+// A parent row's figure in the file is checked against the sum of its rows in exact cents: any
+// way of writing the same amount passes, the smallest difference is reported (the sum stays).
+TEST(ImportacaoCsv, TotalDoArquivoConferidoEmCentavosExatos) {
+    CenarioCompleto c(false);
+    Declaracao& d = *c.declaracao;
+    struct Caso {
+        QString folha;  // FUNDEF, below RECEITAS CORRENTES
+        QString total;  // RECEITAS CORRENTES in the file
+        bool avisado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("1000,5"), QStringLiteral("1000,50"), false},
+        {QStringLiteral("1000,5"), QStringLiteral("1000,5"), false},
+        {QStringLiteral("1000,50"), QStringLiteral("1.000,5"), false},
+        {QStringLiteral("1000,5"), QStringLiteral("001000,50"), false},
+        {QStringLiteral("0"), QStringLiteral(""), false},
+        {QStringLiteral("-0,01"), QStringLiteral("-0,01"), false},
+        {QStringLiteral("1000,5"), QStringLiteral("1000,49"), true},
+        {QStringLiteral("1000,5"), QStringLiteral("-1000,50"), true},
+        {QStringLiteral("1000,5"), QStringLiteral(""), true},
+        {QStringLiteral("0,01"), QStringLiteral("0"), true},
+        {QStringLiteral("9999999999999,99"), QStringLiteral("9999999999999,98"), true},
+        {QStringLiteral("9999999999999,99"), QStringLiteral("9.999.999.999.999,99"), false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QString(caso.folha + QStringLiteral(" / ") + caso.total).toStdString());
+        ImportacaoCsv importacao =
+            LeImportacaoCsv(d,
+                            QStringLiteral("V;1;1;4.10.00.00.00.00;RECEITAS CORRENTES;") +
+                                caso.total + QStringLiteral("\r\nV;1;1;4.17.24.01.00.00;FUNDEF;") +
+                                caso.folha + QStringLiteral("\r\n"),
+                            0);
+        AplicaImportacaoCsv(d, importacao);
+        const QStringList avisos = importacao.ocorrencias.linhas();
+        if (!caso.avisado) {
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_TRUE(avisos.front().contains(
+            QStringLiteral("linha 1, planilha \"Receitas\", conta 4.10.00.00.00.00, coluna "
+                           "\"Previsão Atualizada 2006\": total \"%1\" do arquivo substituído "
+                           "pela soma das contas abaixo dele, ")
+                .arg(caso.total)))
+            << avisos.front().toStdString();
+        // The sum of the rows stays.
+        EXPECT_EQ(ValorCelula(PastaConstruida(d, 1)->celulaTexto(0, 0)), ValorCelula(caso.folha));
+    }
 }
 
 // "Todos os dados" empties every data-entry spreadsheet, also those the file does not name; the
