@@ -4,7 +4,9 @@
 //   writing the same text, line by line, with plain buffered I/O;
 // - CSV import (read, decoded, every line checked, every spreadsheet cleared and filled, one undo
 //   step) of the declaration's own export, as a file exported, edited and imported back mostly
-//   is, beside reading the same file with plain buffered I/O and splitting it into fields;
+//   is, beside reading the same file with plain buffered I/O and splitting it into fields; and
+//   the worst case, where every value of the file differs from the declaration's (two exports of
+//   differently filled declarations imported in turn);
 // - incorporating every part of one saved declaration into another (the file read, checked and
 //   read whole, then applied) beside opening that file as "Abrir" does.
 // Each iteration reads its file from disk; nothing a user's first run would pay is kept. The
@@ -15,6 +17,7 @@
 #include "base/InteracaoUsuario.h"
 #include "base/TextoWindows1252.h"
 #include "declaration/ArquivoDeclaracao.h"
+#include "declaration/ExemploDeclaracao.h"
 #include "declaration/ExportacaoCsv.h"
 #include "declaration/FluxoDeclaracao.h"
 #include "declaration/ImportacaoCsv.h"
@@ -34,7 +37,8 @@ namespace {
 struct Contexto : ExemploGrande {
     QString csv;
     QString declaracaoSalva;
-    QString texto;  // the export of the whole declaration
+    QString texto;             // the export of the whole declaration
+    QString csvOutrosValores;  // the export of the same declaration filled with other amounts
 
     Contexto() {
         csv = tmp.path() + QStringLiteral("/M520870.csv");
@@ -42,6 +46,15 @@ struct Contexto : ExemploGrande {
         texto = TextoExportacaoCsv(*declaracao, 0);
         GravaExportacaoCsv(*declaracao, 0, csv);
         GravaDeclaracao(*declaracao, declaracaoSalva);
+        Declaracao outra(metadados);
+        ParametrosExemplo p;
+        p.codigoMunicipio = 520870;
+        p.instituicoes = 20;
+        p.preencher = true;
+        p.semente = 2007;
+        CriaExemplo(outra, p);
+        csvOutrosValores = tmp.path() + QStringLiteral("/M520870-outros.csv");
+        GravaExportacaoCsv(outra, 0, csvOutrosValores);
         // As the declaration open in the program: every change is an undo step.
         declaracao->reiniciaHistorico();
     }
@@ -95,6 +108,20 @@ static void ImportaCsv(benchmark::State& estado) {
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * c.texto.size());
 }
 BENCHMARK(ImportaCsv)->Unit(benchmark::kMillisecond);
+
+// Every cell changes at every import: nothing of the declaration's texts can be kept.
+static void ImportaCsvValoresNovos(benchmark::State& estado) {
+    Contexto& c = Ctx();
+    bool outros = true;
+    for (auto _ : estado) {
+        const QString& arquivo = outros ? c.csvOutrosValores : c.csv;
+        ImportacaoCsv importacao = LeImportacaoCsv(*c.declaracao, Le(arquivo), 0);
+        AplicaImportacaoCsv(*c.declaracao, importacao);
+        outros = !outros;
+    }
+    estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * c.texto.size());
+}
+BENCHMARK(ImportaCsvValoresNovos)->Unit(benchmark::kMillisecond);
 
 static void Base_LeTextoBufferizadoEmCampos(benchmark::State& estado) {
     Contexto& c = Ctx();
