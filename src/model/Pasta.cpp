@@ -124,10 +124,10 @@ void TPasta::carrega(TdtmClassesCDS& metadados) {
         explicit Carga(bool& m) : marca(m) { marca = true; }
         ~Carga() { marca = false; }
     } carga(carregando_);
-    CarregaListasPasta(*this, metadados);
+    const std::vector<QString>& codigos = CarregaListasPasta(*this, metadados);
     carregada_ = true;
     acumuladores_.limpaAlterada();
-    montaGrade();
+    montaGrade(&codigos);
 }
 
 void TPasta::descarrega() {
@@ -159,7 +159,7 @@ void TPasta::defineMostraNomes(bool mostra) {
     }
 }
 
-void TPasta::montaGrade() {
+void TPasta::montaGrade(const std::vector<QString>* codigos) {
     grade_.defineTexto(0, 0, QStringLiteral("Código"));
     if (mostraNomes_) {
         grade_.defineTexto(1, 0, QStringLiteral("Descrição"));
@@ -167,28 +167,44 @@ void TPasta::montaGrade() {
     for (int i = 0; i < colunas_.quantidade(); ++i) {
         grade_.defineTexto(colunasFixas() + i, 0, colunas_.titulo(i));
     }
-    for (int i = 0; i < itens_.quantidade(); ++i) {
-        preencheFixasItem(i);
+    if (codigos && codigos->size() == static_cast<size_t>(itens_.quantidade())) {
+        for (int i = 0; i < itens_.quantidade(); ++i) {
+            grade_.defineTexto(0, i + 1, (*codigos)[static_cast<size_t>(i)]);
+            if (mostraNomes_) {
+                grade_.defineTexto(1, i + 1, itens_.item(i)->nomeExibido());
+            }
+        }
+    } else {
+        for (int i = 0; i < itens_.quantidade(); ++i) {
+            preencheFixasItem(i);
+        }
     }
     for (int k = 0; k < acumuladores_.quantidade(); ++k) {
         preencheFixasAcumulador(k);
     }
 }
 
-void TPasta::preencheFixasItem(int posicao) {
-    const TItem& item = *itens_.item(posicao);
-    // Every row of every loaded folder passes here: the text is built in one allocation.
-    const QString codigo = item.codigoMostrado();
-    const int passos = 1 + std::max(item.nivel(), 0);
+QString TPasta::textoCodigoItem(int posicao) const {
+    const TItem* item = itens_.item(posicao);
+    if (!item) {
+        return QString();
+    }
+    // Built in one allocation.
+    const QString codigo = item->codigoMostrado();
+    const int passos = 1 + std::max(item->nivel(), 0);
     QString fixo;
     fixo.reserve(Recuo.size() * passos + codigo.size());
     for (int i = 0; i < passos; ++i) {
         fixo += Recuo;
     }
-    fixo += item.nivel() < 0 ? Indenta(codigo, item.nivel()) : codigo;
-    grade_.defineTexto(0, posicao + 1, fixo);
+    fixo += item->nivel() < 0 ? Indenta(codigo, item->nivel()) : codigo;
+    return fixo;
+}
+
+void TPasta::preencheFixasItem(int posicao) {
+    grade_.defineTexto(0, posicao + 1, textoCodigoItem(posicao));
     if (mostraNomes_) {
-        grade_.defineTexto(1, posicao + 1, item.nomeExibido());
+        grade_.defineTexto(1, posicao + 1, itens_.item(posicao)->nomeExibido());
     }
 }
 
@@ -215,6 +231,17 @@ void TPasta::itemInserido(int posicao) {
     anterior_.insereLinha(posicao + 1);
     if (!carregando_) {
         preencheFixasItem(posicao);
+    }
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::itensAnexados(int primeira, int quantidade) {
+    grade_.insereLinhas(primeira + 1, quantidade);
+    anterior_.insereLinhas(primeira + 1, quantidade);
+    if (!carregando_) {
+        for (int i = primeira; i < primeira + quantidade; ++i) {
+            preencheFixasItem(i);
+        }
     }
     acumuladoresEmDia_ = false;
 }

@@ -137,7 +137,9 @@ public:
     // Adds or removes the names column of both grids.
     void defineMostraNomes(bool mostra);
     // Refills the fixed cells: headings, codes, names.
-    void montaGrade();
+    void montaGrade() { montaGrade(nullptr); }
+    // The text of an item row's code cell: the shown code, indented by the row's level.
+    QString textoCodigoItem(int posicao) const;
     // Heading row, fixed columns, parent rows and accumulator rows cannot be typed into.
     bool somenteLeitura(int colunaGrade, int linhaGrade) const;
     // Whether the grid cell is an item cell blocked by the metadata.
@@ -202,6 +204,7 @@ private:
 
     // Hooks of the lists, keeping the grids in step.
     void itemInserido(int posicao);
+    void itensAnexados(int primeira, int quantidade);
     void itensEsvaziados();
     void itemAlterado(int posicao);
     void colunaInserida(int posicao);
@@ -221,6 +224,9 @@ private:
     void anotaInfComp(DiarioCelulas* diario);
 
     void atualizaNomeExibicao();
+    // With `codigos` (one text per item row, as textoCodigoItem gives) the code cells take
+    // those texts instead of building their own.
+    void montaGrade(const std::vector<QString>* codigos);
     void preencheFixasItem(int posicao);
     void preencheFixasAcumulador(int posicao);
     // Writes a value-grid cell, keeping the count of non-zero item cells.
