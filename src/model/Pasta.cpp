@@ -124,6 +124,12 @@ void TPasta::carrega(TdtmClassesCDS& metadados) {
         explicit Carga(bool& m) : marca(m) { marca = true; }
         ~Carga() { marca = false; }
     } carga(carregando_);
+    if (grade_.linhas() == 1 && grade_.colunas() == colunasFixas()) {
+        // No value cell yet: both grids are alike, and the previous values need no grid of
+        // their own until an edit sets them apart.
+        anterior_ = GradeTexto();
+        anteriorComoValores_ = true;
+    }
     const std::vector<QString>& codigos = CarregaListasPasta(*this, metadados);
     carregada_ = true;
     acumuladores_.limpaAlterada();
@@ -151,11 +157,15 @@ void TPasta::defineMostraNomes(bool mostra) {
     }
     if (mostra) {
         grade_.insereColuna(1);
-        anterior_.insereColuna(1);
+        if (!anteriorComoValores_) {
+            anterior_.insereColuna(1);
+        }
         montaGrade();
     } else {
         grade_.removeColuna(1);
-        anterior_.removeColuna(1);
+        if (!anteriorComoValores_) {
+            anterior_.removeColuna(1);
+        }
     }
 }
 
@@ -228,7 +238,9 @@ bool TPasta::somenteLeitura(int colunaGrade, int linhaGrade) const {
 
 void TPasta::itemInserido(int posicao) {
     grade_.insereLinha(posicao + 1);
-    anterior_.insereLinha(posicao + 1);
+    if (!anteriorComoValores_) {
+        anterior_.insereLinha(posicao + 1);
+    }
     if (!carregando_) {
         preencheFixasItem(posicao);
     }
@@ -237,7 +249,9 @@ void TPasta::itemInserido(int posicao) {
 
 void TPasta::itensAnexados(int primeira, int quantidade) {
     grade_.insereLinhas(primeira + 1, quantidade);
-    anterior_.insereLinhas(primeira + 1, quantidade);
+    if (!anteriorComoValores_) {
+        anterior_.insereLinhas(primeira + 1, quantidade);
+    }
     if (!carregando_) {
         for (int i = primeira; i < primeira + quantidade; ++i) {
             preencheFixasItem(i);
@@ -249,7 +263,9 @@ void TPasta::itensAnexados(int primeira, int quantidade) {
 void TPasta::itensEsvaziados() {
     const int antigos = grade_.linhas() - 1 - acumuladores_.quantidade();
     grade_.removeLinhas(1, antigos);
-    anterior_.removeLinhas(1, antigos);
+    if (!anteriorComoValores_) {
+        anterior_.removeLinhas(1, antigos);
+    }
     celulasNaoZero_ = 0;
     acumuladoresEmDia_ = false;
 }
@@ -261,11 +277,15 @@ void TPasta::itemAlterado(int posicao) {
 void TPasta::colunaInserida(int posicao) {
     const int gc = colunasFixas() + posicao;
     grade_.insereColuna(gc);
-    anterior_.insereColuna(gc);
+    if (!anteriorComoValores_) {
+        anterior_.insereColuna(gc);
+    }
     grade_.defineTexto(gc, 0, colunas_.titulo(posicao));
     for (int k = 0; k < acumuladores_.quantidade(); ++k) {
         grade_.defineTexto(gc, linhaAcumulador(k), QStringLiteral("0"));
-        anterior_.defineTexto(gc, linhaAcumulador(k), QStringLiteral("0"));
+        if (!anteriorComoValores_) {
+            anterior_.defineTexto(gc, linhaAcumulador(k), QStringLiteral("0"));
+        }
     }
     if (colunaPendente_ >= gc) {
         ++colunaPendente_;
@@ -276,7 +296,9 @@ void TPasta::colunaInserida(int posicao) {
 void TPasta::colunasEsvaziadas() {
     while (grade_.colunas() > colunasFixas()) {
         grade_.removeColuna(grade_.colunas() - 1);
-        anterior_.removeColuna(anterior_.colunas() - 1);
+        if (!anteriorComoValores_) {
+            anterior_.removeColuna(anterior_.colunas() - 1);
+        }
     }
     celulasNaoZero_ = 0;
     colunaPendente_ = -1;
@@ -286,12 +308,16 @@ void TPasta::colunasEsvaziadas() {
 void TPasta::acumuladorInserido(int posicao) {
     const int linha = linhaAcumulador(posicao);
     grade_.insereLinha(linha);
-    anterior_.insereLinha(linha);
+    if (!anteriorComoValores_) {
+        anterior_.insereLinha(linha);
+    }
     preencheFixasAcumulador(posicao);
     // Before their first recompute accumulator cells read "0".
     for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
         grade_.celula(c, linha) = QStringLiteral("0");
-        anterior_.celula(c, linha) = QStringLiteral("0");
+        if (!anteriorComoValores_) {
+            anterior_.celula(c, linha) = QStringLiteral("0");
+        }
     }
     acumuladoresEmDia_ = false;
 }
@@ -299,7 +325,9 @@ void TPasta::acumuladorInserido(int posicao) {
 void TPasta::acumuladoresEsvaziados() {
     const int primeira = itens_.quantidade() + 1;
     grade_.removeLinhas(primeira, grade_.linhas() - primeira);
-    anterior_.removeLinhas(primeira, anterior_.linhas() - primeira);
+    if (!anteriorComoValores_) {
+        anterior_.removeLinhas(primeira, anterior_.linhas() - primeira);
+    }
     acumuladoresEmDia_ = false;
 }
 

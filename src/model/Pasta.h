@@ -14,7 +14,10 @@
 // Values are texts with the user's decimal separator and no thousands separators; empty is 0.
 // The previous-value grid holds, for each cell, the text its parent's total currently
 // includes: a parent row is kept as the exact decimal sum of its children by adding each
-// difference (SomaDecimal), never recomputed from scratch.
+// difference (SomaDecimal), never recomputed from scratch. Most folders never have a cell
+// whose previous value differs from its value (a file read writes both alike): the
+// previous-value grid is stored only from the first write that sets the two apart, and until
+// then reads as the value grid on the data cells and empty elsewhere.
 //
 // Accumulators are recomputed after every accepted edit. The folder remembers whether they are
 // in step with the items; while they are, an edit recomputes only the edited column (the other
@@ -122,7 +125,10 @@ public:
     // Grid access for the view. escreveGrade is the raw write of a typed text (the edit
     // procedure is then called with the same grid cell).
     const GradeTexto& grade() const { return grade_; }
-    const GradeTexto& gradeAnterior() const { return anterior_; }
+    const GradeTexto& gradeAnterior() const {
+        garanteAnterior();
+        return anterior_;
+    }
     void escreveGrade(int colunaGrade, int linhaGrade, const QString& texto);
     // What happens when the user finishes typing the grid cell: blocked cells get their
     // previous text back; otherwise leaves of "C" and "E" folders add their difference to
@@ -215,8 +221,15 @@ private:
     void formulasAlteradas() { acumuladoresEmDia_ = false; }
     void reservaLinhas(int itens) {
         grade_.reservaLinhas(grade_.linhas() + itens);
-        anterior_.reservaLinhas(anterior_.linhas() + itens);
+        if (!anteriorComoValores_) {
+            anterior_.reservaLinhas(anterior_.linhas() + itens);
+        }
     }
+    // Stores the previous-value grid, as the value grid gives it, when it is not stored; every
+    // write that sets the two grids apart calls this first.
+    void garanteAnterior() const;
+    // A cell of the previous-value grid, stored or not.
+    const QString& textoAnterior(int colunaGrade, int linha) const;
 
     // The tree's journal while it records, else null; `anota` records a cell before a write.
     DiarioCelulas* diarioAberto() const;
@@ -269,7 +282,10 @@ private:
     bool edicaoAberta_ = false;
     int celulasNaoZero_ = 0;  // item rows, data columns, value grid
     GradeTexto grade_;
-    GradeTexto anterior_;
+    // While anteriorComoValores_ is set, anterior_ holds nothing and the previous-value grid is
+    // the value grid (see the top).
+    mutable bool anteriorComoValores_ = false;
+    mutable GradeTexto anterior_;
     TListaItem itens_;
     TListaColuna colunas_;
     TListaAcumulador acumuladores_;
