@@ -3,6 +3,7 @@
 #include "model/Metadados.h"
 #include "model/Pasta.h"
 
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,9 +21,13 @@ struct FormaPasta {
         std::vector<std::pair<int, QChar>> termos;  // COD_ITEM, IDN_OPER
     };
     std::vector<std::unique_ptr<TColuna>> colunas;
-    std::vector<std::unique_ptr<TItem>> itens;
+    // The rows as a list of their own: levels, parents and the item-code index are worked out
+    // once, and each folder copies them whole.
+    TListaItem itens;
     std::vector<Acumulador> acumuladores;
     std::vector<TCelula> inibidas;
+    // The rows' code-cell texts, by (year, kind "N"): they depend on nothing else of a folder.
+    mutable std::map<std::pair<int, bool>, std::vector<QString>> codigos;
 };
 
 namespace {
@@ -57,7 +62,7 @@ void LeItens(const TPasta& pasta, Tabela& t, FormaPasta& forma) {
     const int nivel = t.campo(u"NUM_NIVE");
     const int ajuda = t.campo(u"NUM_HELP");
     const int pai = t.campo(u"COD_ITEM_PAI");
-    forma.itens.reserve(linhas.size());
+    forma.itens.reserva(static_cast<int>(linhas.size()));
     for (int linha : linhas) {
         auto item = std::make_unique<TItem>();
         item->defineCodigo(t.inteiroEntre(linha, codigo));
@@ -69,7 +74,7 @@ void LeItens(const TPasta& pasta, Tabela& t, FormaPasta& forma) {
         item->defineNivel(t.inteiroEntre(linha, nivel, 0, NivelMaximoItem));
         item->defineNumeroAjuda(t.inteiroEntre(linha, ajuda));
         item->defineCodigoPai(t.nulo(linha, pai) ? 0 : t.inteiroEntre(linha, pai));
-        forma.itens.push_back(std::move(item));
+        forma.itens.adiciona(std::move(item));
     }
 }
 
@@ -130,7 +135,7 @@ const FormaPasta& Forma(const TPasta& pasta, TdtmClassesCDS& metadados) {
 
 }  // namespace
 
-void CarregaListasPasta(TPasta& pasta, TdtmClassesCDS& metadados) {
+const std::vector<QString>& CarregaListasPasta(TPasta& pasta, TdtmClassesCDS& metadados) {
     const FormaPasta& forma = Forma(pasta, metadados);
     // Columns before rows: each row is then appended at its full width, where a column added
     // after the rows would move every cell of the grid.
@@ -141,13 +146,11 @@ void CarregaListasPasta(TPasta& pasta, TdtmClassesCDS& metadados) {
     }
     TListaItem& itens = pasta.itens();
     itens.esvazia();
-    if (!forma.itens.empty()) {
+    if (forma.itens.quantidade() > 0) {
         // Room for the accumulator rows too: they follow the items in the grids, which would
         // otherwise move every cell again for the first of them.
-        itens.reserva(static_cast<int>(forma.itens.size() + forma.acumuladores.size()));
-        for (const auto& item : forma.itens) {
-            itens.adiciona(item->copia());
-        }
+        itens.reserva(forma.itens.quantidade() + static_cast<int>(forma.acumuladores.size()));
+        itens.copiaDe(forma.itens);
     }
     TListaAcumulador& acumuladores = pasta.acumuladores();
     acumuladores.esvazia();
@@ -168,6 +171,16 @@ void CarregaListasPasta(TPasta& pasta, TdtmClassesCDS& metadados) {
     for (const TCelula& celula : forma.inibidas) {
         inibidas.adiciona(std::make_unique<TCelula>(celula));
     }
+    std::vector<QString>& codigos =
+        forma.codigos[{pasta.ano(), pasta.tipoPasta() == QLatin1String("N")}];
+    if (codigos.size() != static_cast<size_t>(itens.quantidade())) {
+        codigos.clear();
+        codigos.reserve(static_cast<size_t>(itens.quantidade()));
+        for (int i = 0; i < itens.quantidade(); ++i) {
+            codigos.push_back(pasta.textoCodigoItem(i));
+        }
+    }
+    return codigos;
 }
 
 }  // namespace tavro

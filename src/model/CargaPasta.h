@@ -5,11 +5,17 @@
 // of a kind only: what they say is kept in the metadata (TdtmClassesCDS::formasPasta) and each
 // further folder of the kind is filled from it, with the same results and messages.
 
+#include <QString>
+
+#include <vector>
+
 namespace tavro {
 
 class TPasta;
 struct TdtmClassesCDS;
 
-void CarregaListasPasta(TPasta& pasta, TdtmClassesCDS& metadados);
+// Returns the texts of the rows' code cells (TPasta::textoCodigoItem), built once per folder
+// kind for the folders of one year and kind letter, and shared by them.
+const std::vector<QString>& CarregaListasPasta(TPasta& pasta, TdtmClassesCDS& metadados);
 
 }  // namespace tavro

@@ -62,12 +62,15 @@ void DiarioCelulas::fecha() {
         for (const std::int8_t grade : {static_cast<std::int8_t>(GradeCelula::Valores),
                                         static_cast<std::int8_t>(GradeCelula::Anteriores)}) {
             std::vector<QString>& antes = grade == 0 ? g.valores : g.anteriores;
-            const GradeTexto& agora = grade == 0 ? i.pasta->grade() : i.pasta->gradeAnterior();
+            const TPasta& pasta = *i.pasta;
             for (int l = 1; l < g.linhas; ++l) {
                 for (int c = 0; c < g.colunas; ++c) {
                     QString& a = antes[static_cast<size_t>(l - 1) * static_cast<size_t>(g.colunas) +
                                        static_cast<size_t>(c)];
-                    const QString& depois = agora.texto(c + fixas, l);
+                    // The previous values are read without storing their grid: a folder
+                    // refilled as a whole keeps them equal to its values.
+                    const QString& depois = grade == 0 ? pasta.grade().texto(c + fixas, l)
+                                                       : pasta.textoAnterior(c + fixas, l);
                     // A cell given its own text back shares it: no need to read the characters.
                     const bool mesmo =
                         a.constData() == depois.constData() && a.size() == depois.size();

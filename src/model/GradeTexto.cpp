@@ -21,11 +21,14 @@ void GradeTexto::redimensiona(int colunas, int linhas) {
     celulas_.assign(static_cast<size_t>(colunas_) * static_cast<size_t>(linhas_), QString());
 }
 
-void GradeTexto::insereLinha(int linha) {
+void GradeTexto::insereLinhas(int linha, int quantidade) {
+    if (quantidade <= 0) {
+        return;
+    }
     linha = std::clamp(linha, 0, linhas_);
     celulas_.insert(celulas_.begin() + static_cast<std::ptrdiff_t>(indice(0, linha)),
-                    static_cast<size_t>(colunas_), QString());
-    ++linhas_;
+                    static_cast<size_t>(colunas_) * static_cast<size_t>(quantidade), QString());
+    linhas_ += quantidade;
 }
 
 void GradeTexto::removeLinhas(int primeira, int quantidade) {

@@ -28,7 +28,9 @@ public:
     // Empties every cell of the grid and gives it the new size.
     void redimensiona(int colunas, int linhas);
     // The new row or column holds empty texts; the following ones move one step.
-    void insereLinha(int linha);
+    void insereLinha(int linha) { insereLinhas(linha, 1); }
+    // `quantidade` empty rows at once, the following ones moving that many steps.
+    void insereLinhas(int linha, int quantidade);
     // Room for `linhas` rows of the present width, so rows appended up to there move nothing.
     void reservaLinhas(int linhas) {
         celulas_.reserve(static_cast<size_t>(linhas) * static_cast<size_t>(colunas_));

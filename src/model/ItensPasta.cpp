@@ -252,6 +252,34 @@ int TListaItem::adiciona(std::unique_ptr<TItem> novo, int posicao, bool comoFilh
     return pos;
 }
 
+void TListaItem::copiaDe(const TListaItem& modelo) {
+    if (!itens_.empty() || modelo.itens_.empty()) {
+        for (const auto& item : modelo.itens_) {
+            adiciona(item->copia());
+        }
+        return;
+    }
+    // The rows keep the levels and parents `modelo` gave them, which are what appending them
+    // here one by one would give; so are its indexes of item codes and parents (a shared hash
+    // is copied only if a later row changes it).
+    modelo.garanteIndices();
+    itens_.reserve(modelo.itens_.size());
+    for (const auto& item : modelo.itens_) {
+        std::unique_ptr<TItem> c = item->copia();
+        c->lista_ = this;
+        itens_.push_back(std::move(c));
+    }
+    porCodigoItem_ = modelo.porCodigoItem_;
+    posicaoPai_ = modelo.posicaoPai_;
+    indicesValidos_ = true;
+    porCodigoCompleto_.clear();
+    porNumeroConta_.clear();
+    indicesContaValidos_ = false;
+    if (pasta_) {
+        pasta_->itensAnexados(0, quantidade());
+    }
+}
+
 void TListaItem::reserva(int quantidade) {
     itens_.reserve(static_cast<size_t>(quantidade));
     if (pasta_) {

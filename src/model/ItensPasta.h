@@ -118,6 +118,10 @@ public:
         return adiciona(std::move(item), quantidade(), false);
     }
     void esvazia();
+    // Appends a copy of every row of `modelo`, as adiciona would append them one by one; the
+    // indexes of item codes and parents are taken whole when this list is empty. Loading fills
+    // each folder of a kind from one list of the kind's rows this way.
+    void copiaDe(const TListaItem& modelo);
     // Room for `quantidade` rows in the list and in its folder's grids (loading).
     void reserva(int quantidade);
 

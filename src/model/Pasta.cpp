@@ -124,10 +124,16 @@ void TPasta::carrega(TdtmClassesCDS& metadados) {
         explicit Carga(bool& m) : marca(m) { marca = true; }
         ~Carga() { marca = false; }
     } carga(carregando_);
-    CarregaListasPasta(*this, metadados);
+    if (grade_.linhas() == 1 && grade_.colunas() == colunasFixas()) {
+        // No value cell yet: both grids are alike, and the previous values need no grid of
+        // their own until an edit sets them apart.
+        anterior_ = GradeTexto();
+        anteriorComoValores_ = true;
+    }
+    const std::vector<QString>& codigos = CarregaListasPasta(*this, metadados);
     carregada_ = true;
     acumuladores_.limpaAlterada();
-    montaGrade();
+    montaGrade(&codigos);
 }
 
 void TPasta::descarrega() {
@@ -151,15 +157,19 @@ void TPasta::defineMostraNomes(bool mostra) {
     }
     if (mostra) {
         grade_.insereColuna(1);
-        anterior_.insereColuna(1);
+        if (!anteriorComoValores_) {
+            anterior_.insereColuna(1);
+        }
         montaGrade();
     } else {
         grade_.removeColuna(1);
-        anterior_.removeColuna(1);
+        if (!anteriorComoValores_) {
+            anterior_.removeColuna(1);
+        }
     }
 }
 
-void TPasta::montaGrade() {
+void TPasta::montaGrade(const std::vector<QString>* codigos) {
     grade_.defineTexto(0, 0, QStringLiteral("Código"));
     if (mostraNomes_) {
         grade_.defineTexto(1, 0, QStringLiteral("Descrição"));
@@ -167,28 +177,44 @@ void TPasta::montaGrade() {
     for (int i = 0; i < colunas_.quantidade(); ++i) {
         grade_.defineTexto(colunasFixas() + i, 0, colunas_.titulo(i));
     }
-    for (int i = 0; i < itens_.quantidade(); ++i) {
-        preencheFixasItem(i);
+    if (codigos && codigos->size() == static_cast<size_t>(itens_.quantidade())) {
+        for (int i = 0; i < itens_.quantidade(); ++i) {
+            grade_.defineTexto(0, i + 1, (*codigos)[static_cast<size_t>(i)]);
+            if (mostraNomes_) {
+                grade_.defineTexto(1, i + 1, itens_.item(i)->nomeExibido());
+            }
+        }
+    } else {
+        for (int i = 0; i < itens_.quantidade(); ++i) {
+            preencheFixasItem(i);
+        }
     }
     for (int k = 0; k < acumuladores_.quantidade(); ++k) {
         preencheFixasAcumulador(k);
     }
 }
 
-void TPasta::preencheFixasItem(int posicao) {
-    const TItem& item = *itens_.item(posicao);
-    // Every row of every loaded folder passes here: the text is built in one allocation.
-    const QString codigo = item.codigoMostrado();
-    const int passos = 1 + std::max(item.nivel(), 0);
+QString TPasta::textoCodigoItem(int posicao) const {
+    const TItem* item = itens_.item(posicao);
+    if (!item) {
+        return QString();
+    }
+    // Built in one allocation.
+    const QString codigo = item->codigoMostrado();
+    const int passos = 1 + std::max(item->nivel(), 0);
     QString fixo;
     fixo.reserve(Recuo.size() * passos + codigo.size());
     for (int i = 0; i < passos; ++i) {
         fixo += Recuo;
     }
-    fixo += item.nivel() < 0 ? Indenta(codigo, item.nivel()) : codigo;
-    grade_.defineTexto(0, posicao + 1, fixo);
+    fixo += item->nivel() < 0 ? Indenta(codigo, item->nivel()) : codigo;
+    return fixo;
+}
+
+void TPasta::preencheFixasItem(int posicao) {
+    grade_.defineTexto(0, posicao + 1, textoCodigoItem(posicao));
     if (mostraNomes_) {
-        grade_.defineTexto(1, posicao + 1, item.nomeExibido());
+        grade_.defineTexto(1, posicao + 1, itens_.item(posicao)->nomeExibido());
     }
 }
 
@@ -212,9 +238,24 @@ bool TPasta::somenteLeitura(int colunaGrade, int linhaGrade) const {
 
 void TPasta::itemInserido(int posicao) {
     grade_.insereLinha(posicao + 1);
-    anterior_.insereLinha(posicao + 1);
+    if (!anteriorComoValores_) {
+        anterior_.insereLinha(posicao + 1);
+    }
     if (!carregando_) {
         preencheFixasItem(posicao);
+    }
+    acumuladoresEmDia_ = false;
+}
+
+void TPasta::itensAnexados(int primeira, int quantidade) {
+    grade_.insereLinhas(primeira + 1, quantidade);
+    if (!anteriorComoValores_) {
+        anterior_.insereLinhas(primeira + 1, quantidade);
+    }
+    if (!carregando_) {
+        for (int i = primeira; i < primeira + quantidade; ++i) {
+            preencheFixasItem(i);
+        }
     }
     acumuladoresEmDia_ = false;
 }
@@ -222,7 +263,9 @@ void TPasta::itemInserido(int posicao) {
 void TPasta::itensEsvaziados() {
     const int antigos = grade_.linhas() - 1 - acumuladores_.quantidade();
     grade_.removeLinhas(1, antigos);
-    anterior_.removeLinhas(1, antigos);
+    if (!anteriorComoValores_) {
+        anterior_.removeLinhas(1, antigos);
+    }
     celulasNaoZero_ = 0;
     acumuladoresEmDia_ = false;
 }
@@ -234,11 +277,15 @@ void TPasta::itemAlterado(int posicao) {
 void TPasta::colunaInserida(int posicao) {
     const int gc = colunasFixas() + posicao;
     grade_.insereColuna(gc);
-    anterior_.insereColuna(gc);
+    if (!anteriorComoValores_) {
+        anterior_.insereColuna(gc);
+    }
     grade_.defineTexto(gc, 0, colunas_.titulo(posicao));
     for (int k = 0; k < acumuladores_.quantidade(); ++k) {
         grade_.defineTexto(gc, linhaAcumulador(k), QStringLiteral("0"));
-        anterior_.defineTexto(gc, linhaAcumulador(k), QStringLiteral("0"));
+        if (!anteriorComoValores_) {
+            anterior_.defineTexto(gc, linhaAcumulador(k), QStringLiteral("0"));
+        }
     }
     if (colunaPendente_ >= gc) {
         ++colunaPendente_;
@@ -249,7 +296,9 @@ void TPasta::colunaInserida(int posicao) {
 void TPasta::colunasEsvaziadas() {
     while (grade_.colunas() > colunasFixas()) {
         grade_.removeColuna(grade_.colunas() - 1);
-        anterior_.removeColuna(anterior_.colunas() - 1);
+        if (!anteriorComoValores_) {
+            anterior_.removeColuna(anterior_.colunas() - 1);
+        }
     }
     celulasNaoZero_ = 0;
     colunaPendente_ = -1;
@@ -259,12 +308,16 @@ void TPasta::colunasEsvaziadas() {
 void TPasta::acumuladorInserido(int posicao) {
     const int linha = linhaAcumulador(posicao);
     grade_.insereLinha(linha);
-    anterior_.insereLinha(linha);
+    if (!anteriorComoValores_) {
+        anterior_.insereLinha(linha);
+    }
     preencheFixasAcumulador(posicao);
     // Before their first recompute accumulator cells read "0".
     for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
         grade_.celula(c, linha) = QStringLiteral("0");
-        anterior_.celula(c, linha) = QStringLiteral("0");
+        if (!anteriorComoValores_) {
+            anterior_.celula(c, linha) = QStringLiteral("0");
+        }
     }
     acumuladoresEmDia_ = false;
 }
@@ -272,7 +325,9 @@ void TPasta::acumuladorInserido(int posicao) {
 void TPasta::acumuladoresEsvaziados() {
     const int primeira = itens_.quantidade() + 1;
     grade_.removeLinhas(primeira, grade_.linhas() - primeira);
-    anterior_.removeLinhas(primeira, anterior_.linhas() - primeira);
+    if (!anteriorComoValores_) {
+        anterior_.removeLinhas(primeira, anterior_.linhas() - primeira);
+    }
     acumuladoresEmDia_ = false;
 }
 

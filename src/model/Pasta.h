@@ -14,7 +14,10 @@
 // Values are texts with the user's decimal separator and no thousands separators; empty is 0.
 // The previous-value grid holds, for each cell, the text its parent's total currently
 // includes: a parent row is kept as the exact decimal sum of its children by adding each
-// difference (SomaDecimal), never recomputed from scratch.
+// difference (SomaDecimal), never recomputed from scratch. Most folders never have a cell
+// whose previous value differs from its value (a file read writes both alike): the
+// previous-value grid is stored only from the first write that sets the two apart, and until
+// then reads as the value grid on the data cells and empty elsewhere.
 //
 // Accumulators are recomputed after every accepted edit. The folder remembers whether they are
 // in step with the items; while they are, an edit recomputes only the edited column (the other
@@ -122,7 +125,12 @@ public:
     // Grid access for the view. escreveGrade is the raw write of a typed text (the edit
     // procedure is then called with the same grid cell).
     const GradeTexto& grade() const { return grade_; }
-    const GradeTexto& gradeAnterior() const { return anterior_; }
+    const GradeTexto& gradeAnterior() const {
+        garanteAnterior();
+        return anterior_;
+    }
+    // A cell of the previous-value grid, stored or not (reading it never stores the grid).
+    const QString& textoAnterior(int colunaGrade, int linha) const;
     void escreveGrade(int colunaGrade, int linhaGrade, const QString& texto);
     // What happens when the user finishes typing the grid cell: blocked cells get their
     // previous text back; otherwise leaves of "C" and "E" folders add their difference to
@@ -137,7 +145,9 @@ public:
     // Adds or removes the names column of both grids.
     void defineMostraNomes(bool mostra);
     // Refills the fixed cells: headings, codes, names.
-    void montaGrade();
+    void montaGrade() { montaGrade(nullptr); }
+    // The text of an item row's code cell: the shown code, indented by the row's level.
+    QString textoCodigoItem(int posicao) const;
     // Heading row, fixed columns, parent rows and accumulator rows cannot be typed into.
     bool somenteLeitura(int colunaGrade, int linhaGrade) const;
     // Whether the grid cell is an item cell blocked by the metadata.
@@ -202,6 +212,7 @@ private:
 
     // Hooks of the lists, keeping the grids in step.
     void itemInserido(int posicao);
+    void itensAnexados(int primeira, int quantidade);
     void itensEsvaziados();
     void itemAlterado(int posicao);
     void colunaInserida(int posicao);
@@ -212,8 +223,13 @@ private:
     void formulasAlteradas() { acumuladoresEmDia_ = false; }
     void reservaLinhas(int itens) {
         grade_.reservaLinhas(grade_.linhas() + itens);
-        anterior_.reservaLinhas(anterior_.linhas() + itens);
+        if (!anteriorComoValores_) {
+            anterior_.reservaLinhas(anterior_.linhas() + itens);
+        }
     }
+    // Stores the previous-value grid, as the value grid gives it, when it is not stored; every
+    // write that sets the two grids apart calls this first.
+    void garanteAnterior() const;
 
     // The tree's journal while it records, else null; `anota` records a cell before a write.
     DiarioCelulas* diarioAberto() const;
@@ -221,6 +237,9 @@ private:
     void anotaInfComp(DiarioCelulas* diario);
 
     void atualizaNomeExibicao();
+    // With `codigos` (one text per item row, as textoCodigoItem gives) the code cells take
+    // those texts instead of building their own.
+    void montaGrade(const std::vector<QString>* codigos);
     void preencheFixasItem(int posicao);
     void preencheFixasAcumulador(int posicao);
     // Writes a value-grid cell, keeping the count of non-zero item cells.
@@ -263,7 +282,10 @@ private:
     bool edicaoAberta_ = false;
     int celulasNaoZero_ = 0;  // item rows, data columns, value grid
     GradeTexto grade_;
-    GradeTexto anterior_;
+    // While anteriorComoValores_ is set, anterior_ holds nothing and the previous-value grid is
+    // the value grid (see the top).
+    mutable bool anteriorComoValores_ = false;
+    mutable GradeTexto anterior_;
     TListaItem itens_;
     TListaColuna colunas_;
     TListaAcumulador acumuladores_;

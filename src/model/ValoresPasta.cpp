@@ -51,6 +51,28 @@ QString NomeDigitacao(const QString& onde) {
 
 }  // namespace
 
+// The previous-value grid
+
+void TPasta::garanteAnterior() const {
+    if (!anteriorComoValores_) {
+        return;
+    }
+    anterior_.redimensiona(grade_.colunas(), grade_.linhas());
+    for (int l = 1; l < grade_.linhas(); ++l) {
+        for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
+            anterior_.celula(c, l) = grade_.celula(c, l);
+        }
+    }
+    anteriorComoValores_ = false;
+}
+
+const QString& TPasta::textoAnterior(int colunaGrade, int linha) const {
+    if (!anteriorComoValores_) {
+        return anterior_.texto(colunaGrade, linha);
+    }
+    return colunaGrade >= colunasFixas() && linha >= 1 ? grade_.texto(colunaGrade, linha) : Vazio();
+}
+
 // Undo
 
 DiarioCelulas* TPasta::diarioAberto() const {
@@ -62,9 +84,10 @@ void TPasta::anota(DiarioCelulas* diario, std::int8_t grade, int colunaGrade, in
     if (!diario) {
         return;
     }
-    const GradeTexto& g =
-        grade == static_cast<std::int8_t>(GradeCelula::Anteriores) ? anterior_ : grade_;
-    diario->anota(*this, grade, colunaGrade - colunasFixas(), linha, g.texto(colunaGrade, linha));
+    diario->anota(*this, grade, colunaGrade - colunasFixas(), linha,
+                  grade == static_cast<std::int8_t>(GradeCelula::Anteriores)
+                      ? textoAnterior(colunaGrade, linha)
+                      : grade_.texto(colunaGrade, linha));
 }
 
 void TPasta::anotaInfComp(DiarioCelulas* diario) {
@@ -87,13 +110,17 @@ QString TPasta::textoRegistrado(std::int8_t grade, int coluna, int linha) const 
         return grade_.texto(coluna + colunasFixas(), linha);
     }
     if (grade == static_cast<std::int8_t>(GradeCelula::Anteriores)) {
-        return anterior_.texto(coluna + colunasFixas(), linha);
+        return textoAnterior(coluna + colunasFixas(), linha);
     }
     return infComp_ ? infComp_->texto(grade - 1, coluna, linha) : QString();
 }
 
 void TPasta::restauraCelula(std::int8_t grade, int coluna, int linha, const QString& texto) {
     const int gc = coluna + colunasFixas();
+    if (grade == static_cast<std::int8_t>(GradeCelula::Valores) ||
+        grade == static_cast<std::int8_t>(GradeCelula::Anteriores)) {
+        garanteAnterior();  // one grid restored without the other
+    }
     if (grade == static_cast<std::int8_t>(GradeCelula::Valores)) {
         if (grade_.contem(gc, linha)) {
             escreveValor(gc, linha, texto);
@@ -128,10 +155,14 @@ void TPasta::limpaValores() {
         g.anteriores.reserve(celulas);
         for (int l = 1; l < grade_.linhas(); ++l) {
             for (int c = fixas; c < grade_.colunas(); ++c) {
+                if (anteriorComoValores_) {
+                    g.anteriores.push_back(grade_.celula(c, l));
+                } else {
+                    g.anteriores.push_back(std::move(anterior_.celula(c, l)));
+                    anterior_.celula(c, l).clear();
+                }
                 g.valores.push_back(std::move(grade_.celula(c, l)));
-                g.anteriores.push_back(std::move(anterior_.celula(c, l)));
                 grade_.celula(c, l).clear();
-                anterior_.celula(c, l).clear();
             }
         }
         d->guardaGrades(*this, std::move(g));
@@ -140,7 +171,9 @@ void TPasta::limpaValores() {
         for (int l = 1; l < grade_.linhas(); ++l) {
             for (int c = fixas; c < grade_.colunas(); ++c) {
                 grade_.celula(c, l).clear();
-                anterior_.celula(c, l).clear();
+                if (!anteriorComoValores_) {
+                    anterior_.celula(c, l).clear();
+                }
             }
         }
     }
@@ -239,6 +272,7 @@ void TPasta::defineCelula(int c, int r, const QString& texto, bool comoEdicao) {
     if (!grade_.contem(gc, gr)) {
         return;
     }
+    garanteAnterior();  // the edit reads the cell's previous value after writing the cell
     const AberturaDiario edicao(comoEdicao && arvore() ? arvore()->diario() : nullptr,
                                 NomeDigitacao(grade_.texto(0, gr)));
     const QString t = SemMilhar(texto);
@@ -274,7 +308,9 @@ void TPasta::defineCelulaAcumulador(int c, int k, const QString& texto) {
     anota(d, 0, gc, gr);
     anota(d, 1, gc, gr);
     grade_.celula(gc, gr) = t;
-    anterior_.celula(gc, gr) = t;
+    if (!anteriorComoValores_) {
+        anterior_.celula(gc, gr) = t;
+    }
     acumuladoresEmDia_ = false;
 }
 
@@ -282,6 +318,7 @@ void TPasta::escreveGrade(int colunaGrade, int linhaGrade, const QString& texto)
     if (!colunaDeDados(colunaGrade) || linhaGrade < 1 || linhaGrade >= grade_.linhas()) {
         return;
     }
+    garanteAnterior();  // the typed text is not the previous value until processed
     // A typed edit is one undo step: the journal stays open until procedimentoEdicao.
     if (DiarioCelulas* d = arvore() ? arvore()->diario() : nullptr;
         d && d->ligado() && !edicaoAberta_) {
@@ -308,6 +345,7 @@ bool TPasta::celulaInibida(int colunaGrade, int linhaGrade) const {
 
 void TPasta::procedimentoEdicao(int colunaGrade, int linhaGrade) {
     if (linhaDeItem(linhaGrade) && colunaDeDados(colunaGrade)) {
+        garanteAnterior();
         if (celulaInibida(colunaGrade, linhaGrade)) {
             escreveValor(colunaGrade, linhaGrade, anterior_.celula(colunaGrade, linhaGrade));
         } else {
@@ -385,7 +423,9 @@ void TPasta::recalculaColuna(int colunaGrade) {
         anota(d, 0, colunaGrade, linha);
         anota(d, 1, colunaGrade, linha);
         grade_.celula(colunaGrade, linha) = texto;
-        anterior_.celula(colunaGrade, linha) = texto;
+        if (!anteriorComoValores_) {
+            anterior_.celula(colunaGrade, linha) = texto;
+        }
     }
 }
 
@@ -515,13 +555,21 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
     DiarioCelulas* const diario = diarioAberto();
     DiarioCelulas* const anotar =
         diario != nullptr && diario->guardouGrades(*this) ? nullptr : diario;
+    // Each cell below gets the same text in both grids: the previous-value grid may stay
+    // unstored. A recording journal reads a cell's previous value after its value is written,
+    // so then the grid must be stored.
+    if (anotar != nullptr) {
+        garanteAnterior();
+    }
     auto escreve = [&](int gc, int gr, const QString& texto) {
         anota(anotar, 0, gc, gr);
         QString& celula = grade_.celula(gc, gr);
         celulasNaoZero_ += static_cast<int>(NaoZero(texto)) - static_cast<int>(NaoZero(celula));
         celula = texto;
         anota(anotar, 1, gc, gr);
-        anterior_.celula(gc, gr) = texto;
+        if (!anteriorComoValores_) {
+            anterior_.celula(gc, gr) = texto;
+        }
     };
     bool algum = false;
     for (size_t i = 0; i < celulas.size(); ++i) {
@@ -535,7 +583,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
             celulaInibida(gc, gr) || itens_.temFilhos(k.r)) {
             continue;
         }
-        const auto antigo = CentavosExatos(anterior_.celula(gc, gr), conv.separadorDecimal);
+        const auto antigo = CentavosExatos(textoAnterior(gc, gr), conv.separadorDecimal);
         if (!antigo) {
             umAUm();  // nothing written yet: the one-by-one path gives the same result
             return;

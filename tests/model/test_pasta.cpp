@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tavro;
 using teste::InteracaoRoteirizada;
 
@@ -45,6 +47,25 @@ protected:
 // Folder 1 positions: rows 0..7 are items 1..8; columns 0 PA, 1 RR, 2 RO.
 constexpr int RR = 1;
 constexpr int RO = 2;
+
+// Both grids cell for cell, and the has-values flag.
+void EsperaGradesIguais(const TPasta& obtida, const TPasta& esperada) {
+    ASSERT_EQ(obtida.grade().linhas(), esperada.grade().linhas());
+    ASSERT_EQ(obtida.grade().colunas(), esperada.grade().colunas());
+    ASSERT_EQ(obtida.gradeAnterior().linhas(), esperada.gradeAnterior().linhas());
+    ASSERT_EQ(obtida.gradeAnterior().colunas(), esperada.gradeAnterior().colunas());
+    for (int r = 0; r < esperada.grade().linhas(); ++r) {
+        for (int c = 0; c < esperada.grade().colunas(); ++c) {
+            EXPECT_EQ(obtida.grade().celula(c, r).toStdString(),
+                      esperada.grade().celula(c, r).toStdString())
+                << c << "," << r;
+            EXPECT_EQ(obtida.gradeAnterior().celula(c, r).toStdString(),
+                      esperada.gradeAnterior().celula(c, r).toStdString())
+                << c << "," << r;
+        }
+    }
+    EXPECT_EQ(obtida.temValores(), esperada.temValores());
+}
 
 }  // namespace
 
@@ -420,16 +441,65 @@ TEST_F(PastaTeste, FolhasEmLoteComoEdicoesUmaAUma) {
             }
         }
         lote->defineFolhasEmLote(entrada);
-        for (int r = 0; r < umAUm->grade().linhas(); ++r) {
-            for (int c = 0; c < umAUm->grade().colunas(); ++c) {
-                EXPECT_EQ(lote->grade().celula(c, r).toStdString(),
-                          umAUm->grade().celula(c, r).toStdString())
-                    << c << "," << r << " planas " << planas;
-                EXPECT_EQ(lote->gradeAnterior().celula(c, r), umAUm->gradeAnterior().celula(c, r))
-                    << c << "," << r;
-            }
+        SCOPED_TRACE(planas ? "planas" : "com mais casas");
+        EsperaGradesIguais(*lote, *umAUm);
+    }
+}
+
+// A freshly loaded folder filled at once (as a file read fills it) keeps no previous-value grid
+// of its own until a write sets the two grids apart: whatever comes next must find the
+// previous values a folder filled edit by edit has, or the parent sums go wrong.
+TEST_F(PastaTeste, ValoresAnterioresDepoisDoPreenchimentoEmLote) {
+    const std::vector<TPasta::CelulaLida> lidas = {{RR, 3, QStringLiteral("10")},
+                                                   {RR, 4, QStringLiteral("2,5")},
+                                                   {RO, 3, QStringLiteral("1")},
+                                                   {RR, 6, QStringLiteral("4")}};
+    auto digita = [](TPasta& p, int c, int r, const char* texto) {
+        p.escreveGrade(c + p.colunasFixas(), r + 1, QString::fromUtf8(texto));
+        p.procedimentoEdicao(c + p.colunasFixas(), r + 1);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(TPasta&)> depois;
+    };
+    const std::vector<Caso> casos = {
+        {"digitação numa folha", [&](TPasta& p) { digita(p, RR, 3, "7"); }},
+        {"digitação de duas folhas do mesmo pai",
+         [&](TPasta& p) {
+             digita(p, RR, 4, "1");
+             digita(p, RR, 3, "-2");
+         }},
+        {"célula inibida digitada", [&](TPasta& p) { digita(p, RO, 4, "9"); }},
+        {"definição como edição",
+         [](TPasta& p) { p.defineCelula(RR, 4, QStringLiteral("1"), true); }},
+        {"coluna de nomes, depois edição",
+         [&](TPasta& p) {
+             p.defineMostraNomes(true);
+             digita(p, RR, 3, "0");
+         }},
+        {"valores limpos, depois edição",
+         [&](TPasta& p) {
+             p.limpaValores();
+             digita(p, RR, 3, "3");
+         }},
+        {"valor anterior restaurado",
+         [](TPasta& p) {
+             p.restauraCelula(static_cast<std::int8_t>(GradeCelula::Anteriores), RR, 1 + 3,
+                              QStringLiteral("8"));
+             p.concluiRestauracao();
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto umAUm = carrega(1, QStringLiteral("E"));
+        auto lote = carrega(1, QStringLiteral("E"));
+        for (const auto& k : lidas) {
+            umAUm->defineCelula(k.c, k.r, k.texto, true);
         }
-        EXPECT_EQ(lote->temValores(), umAUm->temValores());
+        lote->defineFolhasEmLote(lidas);
+        caso.depois(*umAUm);
+        caso.depois(*lote);
+        EsperaGradesIguais(*lote, *umAUm);
     }
 }
 
