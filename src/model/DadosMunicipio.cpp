@@ -13,11 +13,13 @@ const QStringList CamposRepasse = {QStringLiteral("COD_UF"), QStringLiteral("COD
 
 }  // namespace
 
+// Each table holds every municipality, and a run needs the rows of one or two: only those are
+// taken from the files (Tabela::recorte), the rest never reaches memory.
 TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codigoMunicipio) {
     TDadosMunicipio d;
+    const std::vector<std::int64_t> chave = {codigoUF, codigoMunicipio};
 
-    Tabela& dados = tabelas.cdsDadosMuni;
-    dados.abre();
+    const Tabela dados = tabelas.cdsDadosMuni.recorte(CamposMunicipio, chave);
     if (const int l = dados.localiza(CamposMunicipio, {codigoUF, codigoMunicipio}); l >= 0) {
         d.populacao = dados.decimal(l, u"NUM_POPU");
         d.fpm = dados.decimal(l, u"NUM_FPM");
@@ -29,8 +31,7 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
         d.cide = dados.decimal(l, u"NUM_CIDE");
     }
 
-    Tabela& repasses = tabelas.cdsRepasseBrix;
-    repasses.abre();
+    const Tabela repasses = tabelas.cdsRepasseBrix.recorte(CamposMunicipio, chave);
     for (size_t i = 0; i < NomesProgramasRepasse.size(); ++i) {
         const QString programa =
             QString::fromUtf8(NomesProgramasRepasse[i].data(),
@@ -39,8 +40,7 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
         d.repasses[i] = l >= 0 ? repasses.decimal(l, u"VAL_PAGO") : 0.0;
     }
 
-    Tabela& matriculas = tabelas.cdsMatricNivel;
-    matriculas.abre();
+    const Tabela matriculas = tabelas.cdsMatricNivel.recorte(CamposMunicipio, chave);
     if (const int l = matriculas.localiza(CamposMunicipio, {codigoUF, codigoMunicipio}); l >= 0) {
         for (int s = 0; s < 7; ++s) {
             d.matriculas[static_cast<size_t>(s)] =

@@ -1,12 +1,15 @@
 #include "model/Tabela.h"
 
+#include "base/Arquivos.h"
 #include "base/Excecao.h"
+#include "model/RecorteTabela.h"
 
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace tavro {
 
@@ -30,6 +33,17 @@ bool EhInteiro(const QVariant& v) {
 const std::vector<int>& Vazia() {
     static const std::vector<int> vazia;
     return vazia;
+}
+
+// The key text of one field of a row, as an index compares it.
+QString ChaveCampo(const TabelaDados& d, int campo, int linha, bool ignoraCaixa) {
+    QString t;
+    if (!d.nulo(linha, campo)) {
+        t = d.campos()[campo].tipo == TipoCampo::Decimal
+                ? QString::number(d.decimal(linha, campo), 'g', 17)
+                : d.texto(linha, campo);
+    }
+    return (ignoraCaixa ? t.toUpper() : t) + Separador;
 }
 
 }  // namespace
@@ -154,89 +168,134 @@ QString Tabela::ChaveValores(const QVariantList& valores, bool ignoraCaixa) {
 }
 
 QString Tabela::chaveLinha(const Indice& ind, int linha) const {
-    const TabelaDados& d = *dados_;
     QString chave;
     for (int k : ind.campos) {
-        QString t;
-        if (!d.nulo(linha, k)) {
-            t = d.campos()[k].tipo == TipoCampo::Decimal
-                    ? QString::number(d.decimal(linha, k), 'g', 17)
-                    : d.texto(linha, k);
-        }
-        chave += (ind.ignoraCaixa ? t.toUpper() : t) + Separador;
+        chave += ChaveCampo(*dados_, k, linha, ind.ignoraCaixa);
     }
     return chave;
 }
 
-const Tabela::Indice& Tabela::indice(const QStringList& campos, bool ignoraCaixa) const {
+std::size_t Tabela::HashInteiros::operator()(const std::vector<std::int64_t>& chave) const {
+    std::size_t h = chave.size();
+    for (const std::int64_t v : chave) {
+        h = h * 1000003u ^ std::hash<std::int64_t>{}(v);
+    }
+    return h;
+}
+
+const Tabela::Indice& Tabela::indice(const QStringList& campos, bool ignoraCaixa,
+                                     bool inteiro) const {
     std::vector<int> ks;
     for (const QString& c : campos) {
         ks.push_back(campo(c));
     }
     for (const auto& i : indices_) {
-        if (i->campos == ks && i->ignoraCaixa == ignoraCaixa) {
+        if (i->campos == ks && i->ignoraCaixa == ignoraCaixa && i->inteiro == inteiro) {
             return *i;
         }
     }
     auto novo = std::make_unique<Indice>();
     novo->campos = std::move(ks);
     novo->ignoraCaixa = ignoraCaixa;
+    novo->inteiro = inteiro;
     garanteOrdem();
-    for (int linha : ordenadas_) {
-        novo->grupos[chaveLinha(*novo, linha)].push_back(linha);
+    if (inteiro) {
+        // A row with a null key field equals no integer value: it is left out.
+        const TabelaDados& d = *dados_;
+        std::vector<std::int64_t> chave(novo->campos.size());
+        for (int linha : ordenadas_) {
+            bool nula = false;
+            for (size_t i = 0; i < chave.size() && !nula; ++i) {
+                nula = d.nulo(linha, novo->campos[i]);
+                chave[i] = nula ? 0 : d.inteiro(linha, novo->campos[i]);
+            }
+            if (!nula) {
+                novo->gruposInteiros[chave].push_back(linha);
+            }
+        }
+    } else {
+        for (int linha : ordenadas_) {
+            novo->grupos[chaveLinha(*novo, linha)].push_back(linha);
+        }
     }
     indices_.push_back(std::move(novo));
     return *indices_.back();
 }
 
+// Integer fields selected by integer values, the usual case (year, period, folder code), go
+// through an index of numbers; it groups the rows as the index of key texts would, since the
+// text of an integer field equals the text of an integer value exactly when the numbers are
+// equal and the field is not null.
 const std::vector<int>& Tabela::seleciona(const QStringList& campos,
                                           const QVariantList& valores) const {
-    const Indice& ind = indice(campos, false);
+    bool inteiro = campos.size() == valores.size();
+    for (qsizetype i = 0; i < campos.size() && inteiro; ++i) {
+        inteiro = dados().campos()[campo(campos.at(i))].tipo == TipoCampo::Inteiro &&
+                  EhInteiro(valores.at(i));
+    }
+    const Indice& ind = indice(campos, false, inteiro);
+    if (inteiro) {
+        std::vector<std::int64_t> chave;
+        for (const QVariant& v : valores) {
+            chave.push_back(v.toLongLong());
+        }
+        auto it = ind.gruposInteiros.find(chave);
+        return it == ind.gruposInteiros.end() ? Vazia() : it->second;
+    }
     auto it = ind.grupos.constFind(ChaveValores(valores, false));
     return it == ind.grupos.constEnd() ? Vazia() : *it;
 }
 
-// A locate is a one-off lookup (a state, a municipality, its reference rows): one pass over the
-// rows costs far less than building an index of text keys over a table of every municipality.
-// It matches exactly what the index key would: a field and a value are equal when their key
-// texts are; integer fields against integer values compare as numbers, which is the same.
-int Tabela::localiza(const QStringList& campos, const QVariantList& valores,
-                     bool ignoraCaixa) const {
-    const TabelaDados& d = dados();
-    if (campos.size() != valores.size()) {
-        return -1;  // as with an index: such a key matches no row
+// Whether a row's fields equal the values, as an index key would say: a field and a value are
+// equal when their key texts are; integer fields against integer values compare as numbers,
+// which is the same.
+class Tabela::Condicoes {
+public:
+    Condicoes(const Tabela& t, const QStringList& campos, const QVariantList& valores,
+              bool ignoraCaixa)
+        : d_(t.dados()), ignoraCaixa_(ignoraCaixa) {
+        for (qsizetype i = 0; i < campos.size() && i < valores.size(); ++i) {
+            const int k = t.campo(campos.at(i));
+            const QVariant& v = valores.at(i);
+            const bool inteiro = d_.campos()[k].tipo == TipoCampo::Inteiro && EhInteiro(v);
+            condicoes_.push_back({k, inteiro, inteiro ? v.toLongLong() : 0,
+                                  inteiro ? QString() : ChaveValores({v}, ignoraCaixa)});
+        }
     }
+
+    bool operator()(int linha) const {
+        for (const Condicao& c : condicoes_) {
+            const bool igual =
+                c.comoInteiro ? !d_.nulo(linha, c.campo) && d_.inteiro(linha, c.campo) == c.inteiro
+                              : ChaveCampo(d_, c.campo, linha, ignoraCaixa_) == c.texto;
+            if (!igual) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
     struct Condicao {
         int campo;
         bool comoInteiro;
         std::int64_t inteiro;
         QString texto;
     };
-    std::vector<Condicao> condicoes;
-    for (qsizetype i = 0; i < campos.size(); ++i) {
-        const int k = campo(campos.at(i));
-        const QVariant& v = valores.at(i);
-        const bool inteiro = d.campos()[k].tipo == TipoCampo::Inteiro && EhInteiro(v);
-        condicoes.push_back({k, inteiro, inteiro ? v.toLongLong() : 0,
-                             inteiro ? QString() : ChaveValores({v}, ignoraCaixa)});
+    const TabelaDados& d_;
+    bool ignoraCaixa_;
+    std::vector<Condicao> condicoes_;
+};
+
+// A locate is a one-off lookup (a state, a municipality, its reference rows): one pass over the
+// rows costs far less than building an index of text keys over a table of every municipality.
+int Tabela::localiza(const QStringList& campos, const QVariantList& valores,
+                     bool ignoraCaixa) const {
+    const TabelaDados& d = dados();
+    if (campos.size() != valores.size()) {
+        return -1;  // as with an index: such a key matches no row
     }
-    Indice umCampo;
-    umCampo.ignoraCaixa = ignoraCaixa;
-    const auto confere = [&](int linha) {
-        for (const Condicao& c : condicoes) {
-            bool igual = false;
-            if (c.comoInteiro) {
-                igual = !d.nulo(linha, c.campo) && d.inteiro(linha, c.campo) == c.inteiro;
-            } else {
-                umCampo.campos = {c.campo};
-                igual = chaveLinha(umCampo, linha) == c.texto;
-            }
-            if (!igual) {
-                return false;
-            }
-        }
-        return true;
-    };
+    const Condicoes confere(*this, campos, valores, ignoraCaixa);
     int primeira = -1;
     for (int linha = 0; linha < d.linhas(); ++linha) {
         if (!confere(linha)) {
@@ -253,6 +312,35 @@ int Tabela::localiza(const QStringList& campos, const QVariantList& valores,
         primeira = linha;
     }
     return primeira;
+}
+
+Tabela Tabela::recorte(const QStringList& campos, const std::vector<std::int64_t>& valores) {
+    Tabela parte(nome_, ordem_);
+    if (!dados_) {
+        preparaArquivo();
+        const QByteArray texto = LeArquivoInteiro(caminho_);
+        if (std::optional<QByteArray> linhas = RecortaPacote(texto, caminho_, campos, valores)) {
+            parte.defineDados(TabelaDados::Le(*linhas, caminho_));
+            return parte;
+        }
+        // Not a text the scan vouches for: read whole, as opening reads it, and kept.
+        defineDados(TabelaDados::Le(texto, caminho_));
+    }
+    QVariantList chave;
+    for (const std::int64_t v : valores) {
+        chave.append(QVariant::fromValue<qlonglong>(v));
+    }
+    std::vector<int> iguais;
+    if (campos.size() == chave.size()) {
+        const Condicoes confere(*this, campos, chave, false);
+        for (int linha = 0; linha < dados_->linhas(); ++linha) {
+            if (confere(linha)) {
+                iguais.push_back(linha);
+            }
+        }
+    }
+    parte.defineDados(dados_->selecao(iguais));
+    return parte;
 }
 
 std::int64_t Tabela::inteiro(int linha, QStringView c) const {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace tavro {
@@ -53,6 +54,14 @@ public:
     int localiza(const QStringList& campos, const QVariantList& valores,
                  bool ignoraCaixa = false) const;
 
+    // The rows whose integer fields equal the values, in file order, as a table of their own
+    // (this one's name, fields and sort order), to locate and read in as in this one. Raises
+    // what abre() raises, and Excecao when a field is missing. When this table is not open its
+    // file is only scanned for those rows (RecorteTabela.h) and nothing is kept: the rows of
+    // one municipality cost one pass over the bytes of a table of every municipality instead of
+    // that whole table in memory. A file the scan cannot vouch for is opened as abre() opens it.
+    Tabela recorte(const QStringList& campos, const std::vector<std::int64_t>& valores);
+
     // Typed reads of a row by field name.
     std::int64_t inteiro(int linha, QStringView campo) const;
     double decimal(int linha, QStringView campo) const;
@@ -74,12 +83,19 @@ public:
     bool nulo(int linha, int campo) const { return dados().nulo(linha, campo); }
 
 private:
+    class Condicoes;
+    struct HashInteiros {
+        std::size_t operator()(const std::vector<std::int64_t>& chave) const;
+    };
     struct Indice {
         std::vector<int> campos;
         bool ignoraCaixa = false;
+        bool inteiro = false;  // integer fields by integer values: gruposInteiros
         QHash<QString, std::vector<int>> grupos;
+        std::unordered_map<std::vector<std::int64_t>, std::vector<int>, HashInteiros>
+            gruposInteiros;
     };
-    const Indice& indice(const QStringList& campos, bool ignoraCaixa) const;
+    const Indice& indice(const QStringList& campos, bool ignoraCaixa, bool inteiro) const;
     QString chaveLinha(const Indice& ind, int linha) const;
     static QString ChaveValores(const QVariantList& valores, bool ignoraCaixa);
 

@@ -199,6 +199,58 @@ void TabelaDados::defineNulo(int campo) {
     }
 }
 
+namespace {
+
+enum class FalhaValor { Nenhuma, NaoInteiro, ForaDosBits, NaoNumerico, DigitosDemais };
+
+// The checks of a numeric value, shared by reading a table and by a scan that only validates.
+FalhaValor LeNumero(const Campo& f, const char* valor, const char* fim, std::int64_t& inteiro,
+                    double& decimal) {
+    if (f.tipo == TipoCampo::Inteiro) {
+        auto [p, ec] = std::from_chars(valor, fim, inteiro);
+        if (ec != std::errc() && ec != std::errc::result_out_of_range) {
+            return FalhaValor::NaoInteiro;
+        }
+        const std::int64_t maximo = f.bits >= 64 ? std::numeric_limits<std::int64_t>::max()
+                                                 : (std::int64_t{1} << (f.bits - 1)) - 1;
+        if (ec == std::errc::result_out_of_range || inteiro > maximo || inteiro < -maximo - 1) {
+            return FalhaValor::ForaDosBits;
+        }
+        return p != fim ? FalhaValor::NaoInteiro : FalhaValor::Nenhuma;
+    }
+    auto [p, ec] = std::from_chars(valor, fim, decimal);
+    if (ec != std::errc() || p != fim || !std::isfinite(decimal)) {
+        return FalhaValor::NaoNumerico;
+    }
+    return std::fabs(decimal) >= LimiteDigitos(DigitosInteiros(f)) ? FalhaValor::DigitosDemais
+                                                                   : FalhaValor::Nenhuma;
+}
+
+}  // namespace
+
+bool TabelaDados::ValorAceito(const Campo& campo, std::string_view valor) {
+    if (campo.tipo != TipoCampo::Inteiro && campo.tipo != TipoCampo::Decimal) {
+        return true;
+    }
+    std::int64_t inteiro = 0;
+    double decimal = 0.0;
+    return LeNumero(campo, valor.data(), valor.data() + valor.size(), inteiro, decimal) ==
+           FalhaValor::Nenhuma;
+}
+
+int TabelaDados::DigitosAceitos(const Campo& campo) {
+    switch (campo.tipo) {
+        case TipoCampo::Inteiro:
+            // 9 999, 999 999 999 and 18 nines fit 16, 32 and 64 bits, negative or not
+            return campo.bits >= 64 ? 18 : campo.bits >= 32 ? 9 : campo.bits >= 16 ? 4 : 0;
+        case TipoCampo::Decimal:
+            // below 10^(digits - 1), so below the limit whatever the rounding to a double
+            return DigitosInteiros(campo) - 1;
+        default:
+            return 0;
+    }
+}
+
 void TabelaDados::defineValor(int campo, const char* valor, const QString& origem) {
     Coluna& c = colunas_[campo];
     const Campo& f = campos_[campo];
@@ -208,45 +260,34 @@ void TabelaDados::defineValor(int campo, const char* valor, const QString& orige
             .arg(QString::fromUtf8(valor), f.nome)
             .arg(linhas_ + 1);
     };
-    switch (f.tipo) {
-        case TipoCampo::Inteiro: {
-            std::int64_t v = 0;
-            auto [p, ec] = std::from_chars(valor, fim, v);
-            if (ec != std::errc() && ec != std::errc::result_out_of_range) {
-                Invalido(origem, QStringLiteral("%1 não é inteiro").arg(onde()));
-            }
-            const std::int64_t maximo = f.bits >= 64 ? std::numeric_limits<std::int64_t>::max()
-                                                     : (std::int64_t{1} << (f.bits - 1)) - 1;
-            if (ec == std::errc::result_out_of_range || v > maximo || v < -maximo - 1) {
-                Invalido(origem, QStringLiteral("%1 não cabe no campo, de inteiros de %2 bits")
-                                     .arg(onde())
-                                     .arg(f.bits));
-            }
-            if (p != fim) {
-                Invalido(origem, QStringLiteral("%1 não é inteiro").arg(onde()));
-            }
-            c.inteiros.push_back(v);
+    if (f.tipo != TipoCampo::Inteiro && f.tipo != TipoCampo::Decimal) {
+        c.textos.push_back(QString::fromUtf8(valor, fim - valor));
+        c.nulos.push_back(false);
+        return;
+    }
+    std::int64_t inteiro = 0;
+    double decimal = 0.0;
+    switch (LeNumero(f, valor, fim, inteiro, decimal)) {
+        case FalhaValor::Nenhuma:
             break;
-        }
-        case TipoCampo::Decimal: {
-            double v = 0.0;
-            auto [p, ec] = std::from_chars(valor, fim, v);
-            if (ec != std::errc() || p != fim || !std::isfinite(v)) {
-                Invalido(origem, QStringLiteral("%1 não é numérico").arg(onde()));
-            }
-            const int digitos = DigitosInteiros(f);
-            if (std::fabs(v) >= LimiteDigitos(digitos)) {
-                Invalido(origem,
-                         QStringLiteral("%1 tem mais dígitos inteiros do que o campo aceita (%2)")
-                             .arg(onde())
-                             .arg(digitos));
-            }
-            c.decimais.push_back(v);
-            break;
-        }
-        default:
-            c.textos.push_back(QString::fromUtf8(valor, fim - valor));
-            break;
+        case FalhaValor::NaoInteiro:
+            Invalido(origem, QStringLiteral("%1 não é inteiro").arg(onde()));
+        case FalhaValor::ForaDosBits:
+            Invalido(origem, QStringLiteral("%1 não cabe no campo, de inteiros de %2 bits")
+                                 .arg(onde())
+                                 .arg(f.bits));
+        case FalhaValor::NaoNumerico:
+            Invalido(origem, QStringLiteral("%1 não é numérico").arg(onde()));
+        case FalhaValor::DigitosDemais:
+            Invalido(origem,
+                     QStringLiteral("%1 tem mais dígitos inteiros do que o campo aceita (%2)")
+                         .arg(onde())
+                         .arg(DigitosInteiros(f)));
+    }
+    if (f.tipo == TipoCampo::Inteiro) {
+        c.inteiros.push_back(inteiro);
+    } else {
+        c.decimais.push_back(decimal);
     }
     c.nulos.push_back(false);
 }
@@ -336,6 +377,31 @@ TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
         }
         ++t.linhas_;
     }
+    return t;
+}
+
+TabelaDados TabelaDados::selecao(const std::vector<int>& linhas) const {
+    TabelaDados t(campos_);
+    t.origem_ = origem_;
+    for (size_t i = 0; i < colunas_.size(); ++i) {
+        const Coluna& de = colunas_[i];
+        Coluna& para = t.colunas_[i];
+        for (int l : linhas) {
+            para.nulos.push_back(de.nulos[l]);
+            switch (campos_[i].tipo) {
+                case TipoCampo::Inteiro:
+                    para.inteiros.push_back(de.inteiros[l]);
+                    break;
+                case TipoCampo::Decimal:
+                    para.decimais.push_back(de.decimais[l]);
+                    break;
+                default:
+                    para.textos.push_back(de.textos[l]);
+                    break;
+            }
+        }
+    }
+    t.linhas_ = static_cast<int>(linhas.size());
     return t;
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace tavro {
@@ -38,6 +39,13 @@ public:
     // text is not a well-formed data packet or a value does not match its field's type.
     static TabelaDados Le(const QByteArray& conteudo, const QString& origem);
     static TabelaDados LeArquivo(const QString& caminho);
+    // Whether Le takes `valor` as a value of that field (a text always; a number when it passes
+    // the checks above), without keeping it.
+    static bool ValorAceito(const Campo& campo, std::string_view valor);
+    // For a scan that checks values without converting them: a number of the field written
+    // plainly (-?[0-9]+, and for a decimal field optionally .[0-9]+) with at most this many
+    // integer digits is always taken; other values need ValorAceito.
+    static int DigitosAceitos(const Campo& campo);
 
     int linhas() const { return linhas_; }
     const std::vector<Campo>& campos() const { return campos_; }
@@ -53,6 +61,9 @@ public:
                      int maximo = std::numeric_limits<int>::max()) const;
     double decimal(int linha, int campo) const;
     QString texto(int linha, int campo) const;
+
+    // Those rows, in that order, as a table of their own with the same fields and origin.
+    TabelaDados selecao(const std::vector<int>& linhas) const;
 
     // Builds a table in memory (the packer and tests).
     explicit TabelaDados(std::vector<Campo> campos = {});

@@ -3,6 +3,7 @@
 // there with the role they read it for, the item and folder trees must be well formed, and the
 // reference data must cover every municipality.
 
+#include "model/DadosMunicipio.h"
 #include "model/Metadados.h"
 #include "model/ProgramasRepasse.h"
 #include "model/Tabela.h"
@@ -1029,3 +1030,46 @@ TEST_F(Metadados2006, CatalogoDeIndicadores) {
 }
 
 }  // namespace
+
+// The reference rows of one municipality are taken from the shipped tables by a scan of their
+// files: what it finds must be what the whole tables give, for the first and last
+// municipalities, codes that are a prefix or an extension of a real one, a code under the wrong
+// state and codes of none.
+TEST_F(Metadados2006, DadosDoMunicipioPelaVarreduraIguaisAosDaTabelaInteira) {
+    for (Tabela* t : {&geral_->cdsDadosMuni, &geral_->cdsRepasseBrix, &geral_->cdsMatricNivel}) {
+        Aberta(*t);
+    }
+    struct Caso {
+        int uf, municipio;
+        bool existe;
+    } casos[] = {
+        {11, 110001, true}, {53, 530010, true},    {52, 520870, true},  {35, 355030, true},
+        {52, 52087, false}, {52, 5208700, false},  {35, 520870, false}, {52, 0, false},
+        {0, 0, false},      {-52, -520870, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.municipio);
+        TdtmGeral nova;
+        nova.vincula(pasta_->path() + QLatin1Char('/'));
+        const TDadosMunicipio varrido = CarregaDadosMunicipio(nova, c.uf, c.municipio);
+        const TDadosMunicipio inteiro = CarregaDadosMunicipio(*geral_, c.uf, c.municipio);
+        for (const Tabela* t : {&nova.cdsDadosMuni, &nova.cdsRepasseBrix, &nova.cdsMatricNivel}) {
+            EXPECT_FALSE(t->aberta()) << t->nome().toStdString();
+        }
+        EXPECT_EQ(varrido.populacao > 0, c.existe);
+        for (const auto& [a, b] : std::vector<std::pair<double, double>>{
+                 {varrido.populacao, inteiro.populacao},
+                 {varrido.fpm, inteiro.fpm},
+                 {varrido.itr, inteiro.itr},
+                 {varrido.lc, inteiro.lc},
+                 {varrido.fundef, inteiro.fundef},
+                 {varrido.contribuicaoFundef, inteiro.contribuicaoFundef},
+                 {varrido.icms, inteiro.icms},
+                 {varrido.cide, inteiro.cide}}) {
+            EXPECT_EQ(a, b);
+        }
+        EXPECT_EQ(varrido.matriculas, inteiro.matriculas);
+        EXPECT_EQ(varrido.repasses, inteiro.repasses);
+        EXPECT_EQ(std::count(varrido.repasses.begin(), varrido.repasses.end(), 0.0) < 7, c.existe);
+    }
+}

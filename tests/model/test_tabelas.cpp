@@ -262,3 +262,135 @@ TEST(TabelaDados, InteiroGuardadoNumIntForaDaFaixaNomeiaTabelaCampoELinha) {
         EXPECT_THROW(t.inteiroEntre(0, 0, 0, 5), Excecao);
     }
 }
+
+namespace {
+
+// What taking the rows of one key gives: the rows as "field|field|..." (null as \N), or the
+// message of the failure; and whether the table was left open.
+struct Recorte {
+    QStringList linhas;
+    QString erro;
+    bool aberta = false;
+};
+
+Recorte Recorta(const QString& arquivo, bool abreAntes, const QStringList& campos,
+                const std::vector<std::int64_t>& valores) {
+    Recorte r;
+    Tabela t(QStringLiteral("Dados_Municipio"));
+    t.vincula(arquivo);
+    try {
+        if (abreAntes) {
+            t.abre();
+        }
+        const Tabela parte = t.recorte(campos, valores);
+        const TabelaDados& d = parte.dados();
+        for (int l = 0; l < d.linhas(); ++l) {
+            QStringList valoresLinha;
+            for (int k = 0; k < static_cast<int>(d.campos().size()); ++k) {
+                valoresLinha << (d.nulo(l, k) ? QStringLiteral("\\N") : d.texto(l, k));
+            }
+            r.linhas << valoresLinha.join(u'|');
+        }
+    } catch (const Excecao& e) {
+        r.erro = e.mensagem();
+    }
+    r.aberta = t.aberta();
+    return r;
+}
+
+}  // namespace
+
+// Taking the rows of one municipality scans the file without reading the table into memory; it
+// must give exactly what the whole table gives, and a damaged or unusual file the same rows or
+// the same message as opening it.
+TEST(Tabela, RecorteDeUmaChaveIgualAoDaTabelaInteira) {
+    const QByteArray canonico =
+        LeTabelaTexto(
+            "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\t"
+            "NOM:string:20\n"
+            "52\t520110\t325544\t1460145.85\tAnápolis\n"
+            "52\t52011\t7\t-0.50\tPrefixo\n"
+            "52\t520110\t99\t\\N\tRepetido\n"
+            "35\t520110\t1\t0.00\tOutra UF\n"
+            "52\t\\N\t5\t1.00\tSem código\n"
+            "53\t530010\t2\t2.00\tBrasília\n",
+            QStringLiteral("x"))
+            .escreve();
+    const auto troca = [&](const char* de, const char* para) {
+        QByteArray b = canonico;
+        EXPECT_TRUE(b.contains(de)) << de;
+        return b.replace(de, para);
+    };
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        bool varrido;  // the scan vouches for the file: the table stays closed
+    } casos[] = {
+        {"como o empacotador grava", canonico, true},
+        {"atributo desconhecido", troca("<ROW COD_UF=\"53\"", "<ROW X_1=\"?\" COD_UF=\"53\""),
+         true},
+        {"atributos fora de ordem",
+         troca("COD_UF=\"35\" COD_MUNI=\"520110\"", "COD_MUNI=\"520110\" COD_UF=\"35\""), true},
+        {"zeros à esquerda na chave", troca("COD_MUNI=\"530010\"", "COD_MUNI=\"0530010\""), true},
+        {"decimal em notação científica", troca("NUM_POPU=\"7\"", "NUM_POPU=\"7e0\""), true},
+        {"referência de entidade", troca("Prefixo", "A &amp; B"), false},
+        {"tabulação num texto", troca("Prefixo", "A\tB"), false},
+        {"atributo repetido", troca("<ROW COD_UF=\"35\"", "<ROW COD_UF=\"52\" COD_UF=\"35\""),
+         false},
+        {"chave de texto",
+         troca("attrname=\"COD_MUNI\" fieldtype=\"i4\"",
+               "attrname=\"COD_MUNI\" fieldtype=\"string\" WIDTH=\"6\""),
+         false},
+        {"declaração UTF-8", troca("ISO-8859-1", "UTF-8"), false},
+        {"conteúdo depois da tabela", canonico + "<X/>", false},
+        {"inteiro inválido longe da chave", troca("\"530010\"", "\"53001x\""), false},
+        {"inteiro com sinal +", troca("\"530010\"", "\"+530010\""), false},
+        {"inteiro de 16 bits estourado",
+         troca("attrname=\"COD_UF\" fieldtype=\"i4\"", "attrname=\"COD_UF\" fieldtype=\"i2\"")
+             .replace("COD_UF=\"53\"", "COD_UF=\"99999\""),
+         false},
+        {"decimal com dígitos demais", troca("NUM_POPU=\"2\"", "NUM_POPU=\"1000000000000\""),
+         false},
+        {"decimal não numérico", troca("NUM_FPM=\"2.00\"", "NUM_FPM=\"2,00\""), false},
+        {"XML truncado", canonico.left(canonico.size() - 20), false},
+        {"sem DATAPACKET", troca("DATAPACKET", "PACOTE"), false},
+    };
+    const std::vector<std::vector<std::int64_t>> chaves = {
+        {52, 520110}, {52, 52011}, {53, 530010}, {52, 999999}, {35, 520110}, {52, 0}, {0, 0}};
+    const QStringList campos = {QStringLiteral("COD_UF"), QStringLiteral("Cod_Muni")};
+    PastaTeste pasta;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = pasta.escreve(QStringLiteral("Dados_Municipio.xml"), c.conteudo);
+        for (const std::vector<std::int64_t>& chave : chaves) {
+            SCOPED_TRACE(chave[1]);
+            const Recorte inteira = Recorta(arquivo, true, campos, chave);
+            const Recorte varrida = Recorta(arquivo, false, campos, chave);
+            EXPECT_EQ(varrida.linhas, inteira.linhas);
+            EXPECT_EQ(varrida.erro.toStdString(), inteira.erro.toStdString());
+            EXPECT_EQ(varrida.aberta, !c.varrido && inteira.erro.isEmpty());
+        }
+    }
+
+    // The rows themselves, from the file as packed: the first, a repeated key in file order, a
+    // code that is a prefix of another, the last row, and keys of no row.
+    const QString arquivo = pasta.escreve(QStringLiteral("Dados_Municipio.xml"), canonico);
+    EXPECT_EQ(Recorta(arquivo, false, campos, {52, 520110}).linhas,
+              (QStringList{QStringLiteral("52|520110|325544|1460145.85|Anápolis"),
+                           QStringLiteral("52|520110|99|\\N|Repetido")}));
+    EXPECT_EQ(Recorta(arquivo, false, campos, {52, 52011}).linhas,
+              QStringList{QStringLiteral("52|52011|7|-0.50|Prefixo")});
+    EXPECT_EQ(Recorta(arquivo, false, campos, {53, 530010}).linhas,
+              QStringList{QStringLiteral("53|530010|2|2.00|Brasília")});
+    for (const std::vector<std::int64_t>& nenhuma :
+         {std::vector<std::int64_t>{52, 5201}, {52, 5201100}, {52, 0}, {53, 520110}}) {
+        EXPECT_TRUE(Recorta(arquivo, false, campos, nenhuma).linhas.isEmpty()) << nenhuma[1];
+    }
+    // A missing key field or file is said as opening says it.
+    EXPECT_EQ(Recorta(arquivo, false, {QStringLiteral("COD_XX")}, {1}).erro,
+              QStringLiteral("A tabela Dados_Municipio não tem o campo COD_XX."));
+    const QString ausente = pasta.caminho(QStringLiteral("Matricula_Nivel.xml"));
+    EXPECT_FALSE(Recorta(ausente, false, campos, {52, 520110}).erro.isEmpty());
+    EXPECT_EQ(Recorta(ausente, false, campos, {52, 520110}).erro,
+              Recorta(ausente, true, campos, {52, 520110}).erro);
+}

@@ -1,0 +1,288 @@
+#include "model/RecorteTabela.h"
+
+#include "base/Excecao.h"
+#include "model/TabelaDados.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace tavro {
+
+namespace {
+
+constexpr std::string_view Cabecalho =
+    R"(<?xml version="1.0" encoding="ISO-8859-1" standalone="yes"?>)"
+    R"(<DATAPACKET Version="2.0"><METADATA><FIELDS>)";
+constexpr std::string_view FimCampos = "</FIELDS></METADATA><ROWDATA>";
+constexpr std::string_view Fim = "</ROWDATA></DATAPACKET>";
+
+bool InicioNome(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool ParteNome(char c) {
+    return InicioNome(c) || (c >= '0' && c <= '9');
+}
+
+bool Digito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A name the scan reads as a parser would: ASCII letters, digits and '_', not starting with a
+// digit.
+bool NomeSimples(std::string_view n) {
+    if (n.empty() || !InicioNome(n.front())) {
+        return false;
+    }
+    for (char c : n) {
+        if (!ParteNome(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Free of what a parser rewrites or refuses in a value: markup, entity references, tabs and
+// line breaks.
+bool TextoSimples(const char* p, const char* fim) {
+    for (; p != fim; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        if (u < 0x20 || u == '<' || u == '&') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// -?[0-9]+, and with `decimal` optionally .[0-9]+, of at most `digitos` integer digits.
+bool NumeroSimples(const char* p, const char* fim, bool decimal, int digitos) {
+    if (p != fim && *p == '-') {
+        ++p;
+    }
+    const char* inicio = p;
+    while (p != fim && Digito(*p)) {
+        ++p;
+    }
+    if (p == inicio || p - inicio > digitos) {
+        return false;
+    }
+    if (p == fim) {
+        return true;
+    }
+    if (!decimal || *p != '.' || ++p == fim) {
+        return false;
+    }
+    while (p != fim && Digito(*p)) {
+        ++p;
+    }
+    return p == fim;
+}
+
+struct CampoLido {
+    Campo campo;
+    std::string comecoAtributo;  // `NAME="`, empty when the name is not simple
+    bool numero = false;
+    int digitos = 0;  // TabelaDados::DigitosAceitos
+
+    bool aceita(const char* p, const char* fim) const {
+        if (!numero) {
+            return TextoSimples(p, fim);
+        }
+        return NumeroSimples(p, fim, campo.tipo == TipoCampo::Decimal, digitos) ||
+               (TextoSimples(p, fim) &&
+                TabelaDados::ValorAceito(campo, std::string_view(p, static_cast<size_t>(fim - p))));
+    }
+};
+
+// A forward cursor over the text that only accepts the packer's form.
+class Cursor {
+public:
+    Cursor(const char* inicio, const char* fim) : p_(inicio), fim_(fim) {}
+
+    const char* posicao() const { return p_; }
+    const char* fim() const { return fim_; }
+
+    bool literal(std::string_view s) {
+        if (static_cast<size_t>(fim_ - p_) < s.size() || std::memcmp(p_, s.data(), s.size()) != 0) {
+            return false;
+        }
+        p_ += s.size();
+        return true;
+    }
+
+    // ` NAME="`: the name, the cursor after the quote; false, not moving, at anything else.
+    bool comecoAtributo(std::string_view& nome) {
+        const char* p = p_;
+        if (p == fim_ || *p != ' ' || ++p == fim_ || !InicioNome(*p)) {
+            return false;
+        }
+        const char* n = p;
+        while (p != fim_ && ParteNome(*p)) {
+            ++p;
+        }
+        if (fim_ - p < 2 || p[0] != '=' || p[1] != '"') {
+            return false;
+        }
+        nome = std::string_view(n, static_cast<size_t>(p - n));
+        p_ = p + 2;
+        return true;
+    }
+
+    // ` ` and then `comeco` (a name, '=' and the opening quote); false, not moving, otherwise.
+    bool comecoAtributo(const std::string& comeco) {
+        if (comeco.empty() || static_cast<size_t>(fim_ - p_) < comeco.size() + 1 || *p_ != ' ' ||
+            std::memcmp(p_ + 1, comeco.data(), comeco.size()) != 0) {
+            return false;
+        }
+        p_ += comeco.size() + 1;
+        return true;
+    }
+
+    // The end of the value, at its closing quote, the cursor after it; nullptr without one.
+    const char* valor() {
+        const auto* aspas =
+            static_cast<const char*>(std::memchr(p_, '"', static_cast<size_t>(fim_ - p_)));
+        if (aspas != nullptr) {
+            p_ = aspas + 1;
+        }
+        return aspas;
+    }
+
+private:
+    const char* p_;
+    const char* fim_;
+};
+
+}  // namespace
+
+std::optional<QByteArray> RecortaPacote(const QByteArray& texto, const QString& origem,
+                                        const QStringList& campos,
+                                        const std::vector<std::int64_t>& valores) {
+    if (static_cast<size_t>(campos.size()) != valores.size()) {
+        return std::nullopt;
+    }
+    Cursor c(texto.constData(), texto.constData() + texto.size());
+    std::string_view nome;
+    if (!c.literal(Cabecalho)) {
+        return std::nullopt;
+    }
+    while (c.literal("<FIELD")) {
+        while (c.comecoAtributo(nome)) {
+            const char* inicio = c.posicao();
+            const char* fim = c.valor();
+            if (fim == nullptr || !TextoSimples(inicio, fim)) {
+                return std::nullopt;
+            }
+        }
+        if (!c.literal("/>")) {
+            return std::nullopt;
+        }
+    }
+    if (!c.literal(FimCampos)) {
+        return std::nullopt;
+    }
+
+    // The fields as the table reader sees them, from the header alone.
+    QByteArray saida = texto.left(c.posicao() - texto.constData());
+    std::vector<CampoLido> lidos;
+    std::vector<int> chaves;
+    try {
+        const TabelaDados cabecalho = TabelaDados::Le(
+            saida + QByteArray(Fim.data(), static_cast<qsizetype>(Fim.size())), origem);
+        for (const Campo& campo : cabecalho.campos()) {
+            CampoLido l{campo};
+            const QByteArray n = campo.nome.toUtf8();
+            if (NomeSimples(std::string_view(n.constData(), static_cast<size_t>(n.size())))) {
+                l.comecoAtributo = n.toStdString() + "=\"";
+            }
+            l.numero = campo.tipo == TipoCampo::Inteiro || campo.tipo == TipoCampo::Decimal;
+            l.digitos = TabelaDados::DigitosAceitos(campo);
+            lidos.push_back(std::move(l));
+        }
+        for (const QString& campo : campos) {
+            const int k = cabecalho.indiceCampo(campo);
+            if (k < 0 || lidos[static_cast<size_t>(k)].campo.tipo != TipoCampo::Inteiro) {
+                return std::nullopt;
+            }
+            chaves.push_back(k);
+        }
+    } catch (const Excecao&) {
+        return std::nullopt;
+    }
+    const int n = static_cast<int>(lidos.size());
+    if (n == 0 || n > 64) {
+        return std::nullopt;
+    }
+
+    std::vector<std::string_view> daLinha(static_cast<size_t>(n));
+    while (c.literal("<ROW")) {
+        const char* inicioLinha = c.posicao() - 4;
+        std::uint64_t presentes = 0;
+        int proximo = 0;  // attributes come in field order
+        for (;;) {
+            // The field expected next is compared in place; any other name is read and looked
+            // up, and one of no field is ignored, as the reader ignores it.
+            int k = -1;
+            if (c.comecoAtributo(lidos[static_cast<size_t>(proximo)].comecoAtributo)) {
+                k = proximo;
+            } else if (c.comecoAtributo(nome)) {
+                for (int i = 0; i < n; ++i) {
+                    const std::string& a = lidos[static_cast<size_t>(i)].comecoAtributo;
+                    if (a.size() == nome.size() + 2 && a.compare(0, nome.size(), nome) == 0) {
+                        k = i;
+                        break;
+                    }
+                }
+            } else {
+                break;
+            }
+            const char* inicio = c.posicao();
+            const char* fim = c.valor();
+            if (fim == nullptr) {
+                return std::nullopt;
+            }
+            if (k < 0) {
+                if (!TextoSimples(inicio, fim)) {
+                    return std::nullopt;
+                }
+                continue;
+            }
+            const std::uint64_t bit = std::uint64_t{1} << k;
+            if ((presentes & bit) != 0 || !lidos[static_cast<size_t>(k)].aceita(inicio, fim)) {
+                return std::nullopt;
+            }
+            presentes |= bit;
+            daLinha[static_cast<size_t>(k)] =
+                std::string_view(inicio, static_cast<size_t>(fim - inicio));
+            proximo = k + 1 == n ? 0 : k + 1;
+        }
+        if (!c.literal("/>")) {
+            return std::nullopt;
+        }
+        bool igual = true;
+        for (size_t i = 0; i < chaves.size() && igual; ++i) {
+            const int k = chaves[i];
+            const std::string_view v = daLinha[static_cast<size_t>(k)];
+            std::int64_t lido = 0;
+            igual = (presentes & (std::uint64_t{1} << k)) != 0 &&
+                    std::from_chars(v.data(), v.data() + v.size(), lido).ec == std::errc() &&
+                    lido == valores[i];
+        }
+        if (igual) {
+            saida.append(inicioLinha, c.posicao() - inicioLinha);
+        }
+    }
+    if (!c.literal(Fim)) {
+        return std::nullopt;
+    }
+    for (const char* p = c.posicao(); p != c.fim(); ++p) {
+        if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t') {
+            return std::nullopt;
+        }
+    }
+    saida.append(Fim.data(), static_cast<qsizetype>(Fim.size()));
+    return saida;
+}
+
+}  // namespace tavro
