@@ -182,10 +182,6 @@ QString ArquivoConfiguracoes::valor(QAnyStringView secao, QAnyStringView chave,
     return p.chave < 0 ? padrao : ValorDaLinha(linhas_[p.chave].texto);
 }
 
-bool ArquivoConfiguracoes::contem(QAnyStringView secao, QAnyStringView chave) const {
-    return procura(secao.toString(), chave.toString()).chave >= 0;
-}
-
 void ArquivoConfiguracoes::defineValor(QAnyStringView secaoPedida, QAnyStringView chavePedida,
                                        const QString& valor) {
     const QString secao = secaoPedida.toString();

@@ -36,7 +36,6 @@ public:
     // The value, or `padrao` when the section or the key is missing.
     QString valor(QAnyStringView secao, QAnyStringView chave,
                   const QString& padrao = QString()) const;
-    bool contem(QAnyStringView secao, QAnyStringView chave) const;
     // Replaces the value in its line, or adds the key at the end of its section (the section at
     // the end of the file).
     void defineValor(QAnyStringView secao, QAnyStringView chave, const QString& valor);
