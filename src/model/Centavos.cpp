@@ -62,11 +62,15 @@ double ValorCelula(const QString& texto) {
 }
 
 std::optional<std::int64_t> CentavosDeTexto(const QString& texto) {
+    return CentavosDeTexto(texto, Convencoes().separadorDecimal);
+}
+
+std::optional<std::int64_t> CentavosDeTexto(const QString& texto, QChar separadorDecimal) {
     if (texto.isEmpty()) {
         return 0;
     }
     DecimalSimples d;
-    if (!LeDecimalSimples(texto, Convencoes().separadorDecimal, d) || d.casas > 2) {
+    if (!LeDecimalSimples(texto, separadorDecimal, d) || d.casas > 2) {
         return std::nullopt;
     }
     // At most 15 digits: the cents fit well within 64 bits.

@@ -31,6 +31,8 @@ double ValorCelula(const QString& texto);
 // The exact cents of an amount text of the local convention: "" is 0; a plain text (above) with
 // at most two decimals gives its cents; nothing for any other text.
 std::optional<std::int64_t> CentavosDeTexto(const QString& texto);
+// The same with the decimal separator given.
+std::optional<std::int64_t> CentavosDeTexto(const QString& texto, QChar separadorDecimal);
 std::optional<std::int64_t> Centavos(double valor);
 QString TextoCentavos(std::int64_t centavos);
 double ArredondaCentavos(double valor);

@@ -452,48 +452,6 @@ int TPasta::preencheSequencia(int primeiro) {
     return primeiro;
 }
 
-namespace {
-
-// Cents of a plain cell text ("-1234,5", "12", ""), read exactly as SomaDecimal reads its
-// operands; nothing for any other form, which then goes through the edits one by one.
-std::optional<std::int64_t> CentavosExatos(const QString& texto, QChar separador) {
-    std::int64_t inteiro = 0;
-    std::int64_t fracao = 0;
-    int casas = -1;
-    bool negativo = false;
-    int digitos = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar ch = texto.at(i);
-        if (i == 0 && ch == QLatin1Char('-')) {
-            negativo = true;
-        } else if (ch == separador && casas < 0) {
-            casas = 0;
-        } else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
-            const int d = ch.unicode() - '0';
-            if (casas < 0) {
-                if (++digitos > 15) {
-                    return std::nullopt;
-                }
-                inteiro = inteiro * 10 + d;
-            } else {
-                if (++casas > 2) {
-                    return std::nullopt;
-                }
-                fracao = fracao * 10 + d;
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (casas == 1) {
-        fracao *= 10;
-    }
-    const std::int64_t total = inteiro * 100 + fracao;
-    return negativo ? -total : total;
-}
-
-}  // namespace
-
 void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
     const ConvencoesLocais& conv = Convencoes();
     const bool propaga = tipoPasta_ == QLatin1String("C") || tipoPasta_ == QLatin1String("E");
@@ -522,13 +480,13 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
     for (const CelulaLida& k : celulas) {
         std::optional<std::int64_t> v;
         if (separadorForaDaForma) {
-            v = CentavosExatos(k.texto, conv.separadorDecimal);
+            v = CentavosDeTexto(k.texto, conv.separadorDecimal);
         }
         if (v) {
             textos.push_back(&k.texto);
         } else {
             semMilhar.push_back(SemMilhar(k.texto));
-            v = CentavosExatos(semMilhar.back(), conv.separadorDecimal);
+            v = CentavosDeTexto(semMilhar.back(), conv.separadorDecimal);
             if (!v) {
                 umAUm();
                 return;
@@ -583,7 +541,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
             celulaInibida(gc, gr) || itens_.temFilhos(k.r)) {
             continue;
         }
-        const auto antigo = CentavosExatos(textoAnterior(gc, gr), conv.separadorDecimal);
+        const auto antigo = CentavosDeTexto(textoAnterior(gc, gr), conv.separadorDecimal);
         if (!antigo) {
             umAUm();  // nothing written yet: the one-by-one path gives the same result
             return;
@@ -604,7 +562,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
     for (const size_t indice : tocadas) {
         const int gc = static_cast<int>(indice % static_cast<size_t>(largura));
         const int pos = static_cast<int>(indice / static_cast<size_t>(largura));
-        const auto atual = CentavosExatos(grade_.celula(gc, pos + 1), conv.separadorDecimal);
+        const auto atual = CentavosDeTexto(grade_.celula(gc, pos + 1), conv.separadorDecimal);
         escreve(gc, pos + 1, TextoCentavos(atual.value_or(0) + diferencas[indice]));
     }
     if (algum) {
