@@ -1,6 +1,7 @@
 #include "declaration/ArquivoDeclaracao.h"
 
 #include "base/Arquivos.h"
+#include "base/ConvencoesLocais.h"
 #include "base/Excecao.h"
 #include "base/Numeros.h"
 #include "base/Plataforma.h"
@@ -19,6 +20,37 @@
 namespace tavro {
 
 namespace {
+
+// <Valor> with the cell's text in the file convention, as TextoParaArquivo gives it; an amount
+// (nearly every cell) is written without an intermediate text.
+void EscreveValor(ElementoXml pai, const TPasta& p, int c, int r) {
+    GradeTexto::Buffer buffer;
+    const QStringView v = p.celulaVista(c, r, buffer);
+    const ElementoXml e = pai.filho("Valor");
+    if (v.isEmpty()) {
+        return;
+    }
+    char ascii[sizeof buffer.c];
+    if (v.size() <= static_cast<qsizetype>(sizeof ascii)) {
+        const ConvencoesLocais& conv = Convencoes();
+        qsizetype i = 0;
+        for (; i < v.size(); ++i) {
+            const QChar ch = v[i];
+            const char16_t u = ch == conv.separadorDecimal  ? u','
+                               : ch == conv.separadorMilhar ? u'.'
+                                                            : ch.unicode();
+            if (!((u >= u'0' && u <= u'9') || u == u'-' || u == u',' || u == u'.')) {
+                break;
+            }
+            ascii[i] = static_cast<char>(u);
+        }
+        if (i == v.size()) {
+            e.textoAscii(ascii, i);
+            return;
+        }
+    }
+    e.texto(TextoParaArquivo(v.toString()));
+}
 
 const char* SN(bool v) {
     return v ? "S" : "N";
@@ -191,7 +223,7 @@ private:
                 }
                 ElementoXml col = item.filho("Coluna");
                 Texto(col, "Cod_Colu", QString::number(colunas.coluna(c)->codigo()));
-                Texto(col, "Valor", TextoParaArquivo(p.celulaTexto(c, r)));
+                EscreveValor(col, p, c, r);
             }
         }
     }

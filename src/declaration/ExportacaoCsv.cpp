@@ -204,9 +204,10 @@ private:
 
     // The value cells of a row of the grid, each after its ";".
     void valores(const TPasta& pasta, int colunas, int r) {
+        GradeTexto::Buffer buffer;
         for (int c = 0; c < colunas; ++c) {
             s_.ascii(';');
-            s_.texto(QStringView(pasta.celulaTexto(c, r)).trimmed());
+            s_.texto(pasta.celulaVista(c, r, buffer).trimmed());
         }
         fimLinha();
     }

@@ -25,6 +25,14 @@ void ElementoXml::texto(const QString& valor) const {
     gravador_->escreveTexto(valor);
 }
 
+void ElementoXml::textoAscii(const char* dados, qsizetype tamanho) const {
+    gravador_->preparaConteudo(profundidade_);
+    gravador_->escreve(dados, tamanho);
+    if (gravador_->buffer_.size() >= TamanhoBuffer) {
+        gravador_->esvazia();
+    }
+}
+
 GravadorXml::GravadorXml(QIODevice& saida) : saida_(saida) {
     buffer_.reserve(TamanhoBuffer + 1024);
     static const char declaracao[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";

@@ -30,6 +30,9 @@ public:
     ElementoXml filho(const char* nome) const;
     // Appends a text to this element's content (escaped).
     void texto(const QString& valor) const;
+    // The same for `tamanho` ASCII characters that need no escaping (digits, signs,
+    // separators): written as they are.
+    void textoAscii(const char* dados, qsizetype tamanho) const;
 
 private:
     friend class GravadorXml;

@@ -441,17 +441,6 @@ private:
         return nullptr;
     }
 
-    // The declaration's folder the line is for, when it exists and is built; else null.
-    const TPasta* pastaDaDeclaracao(const InstituicaoVirtual* instituicao, int codigoPasta) const {
-        if (instituicao != nullptr && instituicao->existente == nullptr) {
-            return nullptr;
-        }
-        const int p =
-            posicoes_.value({instituicao ? instituicao->existente : nullptr, codigoPasta}, -1);
-        const TPasta* pasta = p < 0 ? nullptr : a_.pasta(p);
-        return pasta != nullptr && pasta->carregada() ? pasta : nullptr;
-    }
-
     // Whether the declaration's folder the line is for stands in the part being imported.
     bool naParte(const InstituicaoVirtual* instituicao, int codigoPasta) const {
         if (instituicao != nullptr && instituicao->existente == nullptr) {
@@ -554,7 +543,6 @@ private:
         // A folder that groups others, or one outside the chosen part, takes nothing.
         if (def.preenchivel && naParte(dona, codigoPasta)) {
             ultima_.pasta = def.pasta;
-            ultima_.naDeclaracao = pastaDaDeclaracao(dona, codigoPasta);
             ultima_.contas = &contas_[def.pasta];
             ultima_.vezes = &vezes_[chave];
             ultima_.destino = &r_.pastas[chave];
@@ -637,19 +625,13 @@ private:
             // The text as the file has it, for the notices: in the plain form, the cell text.
             QString texto;
             std::optional<ValorExterno> v;
+            // The plain form, all ASCII: the bytes are the cell text. Nearly always it is a
+            // plain amount the grid keeps as a word: then no text is made for it at all.
+            GradeTexto::Palavra palavra = 0;
             const bool simples = ValorSimples(a.p, a.n, decimal);
             if (simples) {
-                // The plain form, all ASCII: the bytes are the cell text. A file exported,
-                // edited and imported back holds mostly the texts the cells have: such a cell
-                // keeps its own text, so that nothing is allocated for it now nor freed when
-                // the import replaces it. Otherwise the text is made once and moved on.
-                const QString* atual = ultima_.naDeclaracao != nullptr
-                                           ? &ultima_.naDeclaracao->celulaTexto(c, r)
-                                           : nullptr;
-                v = ValorExterno{atual != nullptr && *atual == QLatin1StringView(a.p, a.n)
-                                     ? *atual
-                                     : QString::fromLatin1(a.p, a.n),
-                                 false};
+                palavra = GradeTexto::CompactaBytes(a.p, a.n, decimal.toLatin1(), decimal);
+                v = ValorExterno{palavra != 0 ? QString() : QString::fromLatin1(a.p, a.n), false};
             } else {
                 texto = campoTexto(c + 5);
                 v = LeValorImportado(texto);
@@ -659,6 +641,9 @@ private:
                                  .arg(texto, campoTexto(3), pasta.colunas().titulo(c)));
                     continue;
                 }
+            }
+            if (palavra != 0 && (pai || pasta.celulaInibida(c + pasta.colunasFixas(), r + 1))) {
+                v->texto = GradeTexto::TextoPalavra(palavra);
             }
             if (pai) {
                 total.textos.resize(static_cast<size_t>(c) + 1);
@@ -683,7 +668,7 @@ private:
             if (v->arredondado) {
                 r_.ocorrencias.arredondado(lugar(), texto, v->texto);
             }
-            destino.celulas.push_back({c, r, std::move(v->texto)});
+            destino.celulas.push_back({c, r, std::move(v->texto), palavra});
         }
         if (pai) {
             destino.totais.push_back(std::move(total));
@@ -710,7 +695,6 @@ private:
     struct UltimaPasta {
         qint64 chave = -1;
         const TPasta* pasta = nullptr;
-        const TPasta* naDeclaracao = nullptr;  // the folder filled, when built already
         ContasPasta* contas = nullptr;
         int conta = -1;  // the index of the folder's last line in `contas`
         std::vector<int>* vezes = nullptr;

@@ -395,6 +395,12 @@ private:
                     }
                     continue;
                 }
+                // Nearly every amount is a plain one the grid keeps as a word: no text for it.
+                if (const GradeTexto::Palavra w =
+                        PalavraArquivo(bruto, static_cast<qsizetype>(std::strlen(bruto)))) {
+                    celulas.push_back({c, r, QString(), w});
+                    continue;
+                }
                 celulas.push_back({c, r, ValorLido(ocorrencias_, bruto, [&] {
                                        return lugarCelula(p, r, c, codigoItem, codigoColuna);
                                    })});

@@ -14,25 +14,6 @@ namespace tavro {
 
 namespace {
 
-// A plain amount text ("-1234,5", at most two decimals, the local decimal separator) as whole
-// cents; false for any other text (more decimals, grouping, exponents, too many digits).
-bool CentavosDoTexto(const QString& texto, QChar decimal, std::int64_t& centavos) {
-    if (texto.isEmpty()) {
-        centavos = 0;
-        return true;
-    }
-    DecimalSimples d;
-    if (!LeDecimalSimples(texto, decimal, d) || d.casas > 2) {
-        return false;
-    }
-    auto v = static_cast<std::int64_t>(d.numero);  // at most 15 digits
-    for (int k = d.casas < 0 ? 0 : d.casas; k < 2; ++k) {
-        v *= 10;
-    }
-    centavos = d.negativo ? -v : v;
-    return true;
-}
-
 // The running sums of one consolidated folder: one per data cell of its item and accumulator
 // rows, the value its text would hold (rounded to two decimals after every addition). Sums are
 // whole cents while every text added is a plain amount of at most two decimals (adding whole
@@ -50,14 +31,15 @@ public:
 
     TPasta& alvo() const { return alvo_; }
 
-    // Adds `texto` into the target cell (column c, row r; rows past the items are
-    // accumulators).
-    void soma(int c, int r, const QString& texto) {
+    // Adds the text of the cell (gc, gl) of `grade` into the target cell (column c, row r;
+    // rows past the items are accumulators).
+    void soma(int c, int r, const GradeTexto& grade, int gc, int gl) {
         Celula& cel = celulas_[static_cast<size_t>(r) * static_cast<size_t>(colunas_) +
                                static_cast<size_t>(c)];
-        std::int64_t centavos = 0;
-        if (cel.estado != Real && CentavosDoTexto(texto, decimal_, centavos)) {
-            cel.centavos += centavos;
+        const std::optional<std::int64_t> centavos =
+            cel.estado != Real ? grade.centavos(gc, gl, decimal_) : std::nullopt;
+        if (centavos) {
+            cel.centavos += *centavos;
             cel.estado = Centavos;
             if (cel.centavos > LimiteCentavos || cel.centavos < -LimiteCentavos) {
                 cel.real = static_cast<double>(cel.centavos) / 100.0;
@@ -67,7 +49,7 @@ public:
         }
         const double anterior =
             cel.estado == Real ? cel.real : static_cast<double>(cel.centavos) / 100.0;
-        const double parcial = anterior + ValorCelula(texto);
+        const double parcial = anterior + grade.valor(gc, gl, decimal_);
         const auto arredondado = tavro::Centavos(parcial);
         if (arredondado && cel.estado != Real) {
             cel.centavos = *arredondado;
@@ -171,13 +153,13 @@ void Adiciona(const TPasta& origem, const Mapa& mapa, Somas& somas) {
         for (int r = 0; r < mapa.itensOrigem; ++r) {
             const int ra = mapa.linhas[static_cast<size_t>(r)];
             if (ra >= 0) {
-                somas.soma(ca, ra, grade.celula(gc, r + 1));
+                somas.soma(ca, ra, grade, gc, r + 1);
             }
         }
         for (int k = 0; k < mapa.acumuladoresOrigem; ++k) {
             const int ka = mapa.acumuladores[static_cast<size_t>(k)];
             if (ka >= 0) {
-                somas.soma(ca, itensAlvo + ka, grade.celula(gc, mapa.itensOrigem + 1 + k));
+                somas.soma(ca, itensAlvo + ka, grade, gc, mapa.itensOrigem + 1 + k);
             }
         }
     }

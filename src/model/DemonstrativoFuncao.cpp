@@ -105,7 +105,7 @@ void TDemonstrativoFuncao::somaCelula(int c, int r, double v) {
 void TDemonstrativoFuncao::calcula(const TArvore& arvore) {
     for (int r = 1; r <= QuantidadeSubfuncoes; ++r) {
         for (int c = 1; c < Colunas; ++c) {
-            grade_.celula(c, r).clear();
+            grade_.defineTexto(c, r, QString());
         }
     }
     QString grupo;
@@ -178,7 +178,7 @@ void TDemonstrativoFuncao::limpa() {
     for (int r = 1; r < Linhas; ++r) {
         for (int c = 0; c < Colunas; ++c) {
             if (c > 0 || linhaLivre(r)) {
-                grade_.celula(c, r).clear();
+                grade_.defineTexto(c, r, QString());
             }
         }
     }

@@ -41,7 +41,7 @@ public:
 
     TDemonstrativoFuncao();
 
-    const QString& texto(int c, int r) const { return grade_.texto(c, r); }
+    QString texto(int c, int r) const { return grade_.texto(c, r); }
     // The amount of a cell; 0 when empty or not a number.
     double valor(int c, int r) const;
     // Every cell except those of the free rows.

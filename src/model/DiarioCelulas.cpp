@@ -48,7 +48,7 @@ void DiarioCelulas::fecha() {
         if (p.pasta == nullptr) {
             continue;  // taken over by its folder's whole record
         }
-        QString depois = p.pasta->textoRegistrado(p.grade, p.coluna, p.linha);
+        TextoCelula depois = p.pasta->textoRegistrado(p.grade, p.coluna, p.linha);
         if (depois != p.antes) {
             alteracoes.push_back(
                 {p.pasta->id(), p.grade, p.coluna, p.linha, std::move(p.antes), std::move(depois)});
@@ -61,21 +61,19 @@ void DiarioCelulas::fecha() {
         const int fixas = i.pasta->colunasFixas();
         for (const std::int8_t grade : {static_cast<std::int8_t>(GradeCelula::Valores),
                                         static_cast<std::int8_t>(GradeCelula::Anteriores)}) {
-            std::vector<QString>& antes = grade == 0 ? g.valores : g.anteriores;
+            const GradeTexto& antes = grade == 0 ? g.valores : g.anteriores;
             const TPasta& pasta = *i.pasta;
             for (int l = 1; l < g.linhas; ++l) {
                 for (int c = 0; c < g.colunas; ++c) {
-                    QString& a = antes[static_cast<size_t>(l - 1) * static_cast<size_t>(g.colunas) +
-                                       static_cast<size_t>(c)];
                     // The previous values are read without storing their grid: a folder
                     // refilled as a whole keeps them equal to its values.
-                    const QString& depois = grade == 0 ? pasta.grade().texto(c + fixas, l)
-                                                       : pasta.textoAnterior(c + fixas, l);
-                    // A cell given its own text back shares it: no need to read the characters.
                     const bool mesmo =
-                        a.constData() == depois.constData() && a.size() == depois.size();
-                    if (!mesmo && depois != a) {
-                        alteracoes.push_back({i.pasta->id(), grade, c, l, std::move(a), depois});
+                        grade == 0 ? pasta.grade().mesmoTexto(c + fixas, l, antes, c, l - 1)
+                                   : pasta.mesmoTextoAnterior(c + fixas, l, antes, c, l - 1);
+                    if (!mesmo) {
+                        alteracoes.push_back({i.pasta->id(), grade, c, l, antes.celula(c, l - 1),
+                                              grade == 0 ? pasta.grade().celula(c + fixas, l)
+                                                         : pasta.celulaAnterior(c + fixas, l)});
                     }
                 }
             }
@@ -113,9 +111,8 @@ void DiarioCelulas::guardaGrades(TPasta& pasta, Grades grades) {
             if (p.pasta == &pasta && p.grade <= static_cast<std::int8_t>(GradeCelula::Anteriores) &&
                 p.coluna >= 0 && p.coluna < grades.colunas && p.linha >= 1 &&
                 p.linha < grades.linhas) {
-                std::vector<QString>& textos = p.grade == 0 ? grades.valores : grades.anteriores;
-                textos[static_cast<size_t>(p.linha - 1) * static_cast<size_t>(grades.colunas) +
-                       static_cast<size_t>(p.coluna)] = std::move(p.antes);
+                GradeTexto& textos = p.grade == 0 ? grades.valores : grades.anteriores;
+                textos.defineCelula(p.coluna, p.linha - 1, p.antes);
                 p.pasta = nullptr;
             }
         }
@@ -125,7 +122,7 @@ void DiarioCelulas::guardaGrades(TPasta& pasta, Grades grades) {
 }
 
 void DiarioCelulas::anotaCelula(TPasta& pasta, std::int8_t grade, int coluna, int linha,
-                                const QString& antes) {
+                                const TextoCelula& antes) {
     const auto [it, novo] =
         vistos_.try_emplace(Chave{&pasta, grade, coluna, linha}, pendentes_.size());
     if (novo) {

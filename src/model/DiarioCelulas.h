@@ -19,6 +19,8 @@
 // the opening is the same either way: the cells whose text really changed, each once, with the
 // text it had when the opening first touched it.
 
+#include "model/GradeTexto.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -46,8 +48,8 @@ struct AlteracaoCelula {
     std::int8_t grade;
     int coluna;
     int linha;
-    QString antes;
-    QString depois;
+    TextoCelula antes;
+    TextoCelula depois;
 };
 
 class DiarioCelulas {
@@ -67,20 +69,20 @@ public:
 
     // Records the cell's present text unless it was recorded already in this opening. Called by
     // the folder before it writes, only while aberto().
-    void anota(TPasta& pasta, std::int8_t grade, int coluna, int linha, const QString& antes) {
+    void anota(TPasta& pasta, std::int8_t grade, int coluna, int linha, const TextoCelula& antes) {
         if (!cobertas(&pasta, grade, coluna, linha)) {
             anotaCelula(pasta, grade, coluna, linha, antes);
         }
     }
 
     // The present texts of the folder's value and previous-value grids, data columns by rows
-    // 1 .. linhas - 1 (row by row, `colunas` each; index (linha - 1) * colunas + coluna), taken
-    // over by the journal. Only while aberto(), at most once per folder and opening.
+    // 1 .. linhas - 1 (the cell of column c and row l at (c, l - 1)), taken over by the
+    // journal. Only while aberto(), at most once per folder and opening.
     struct Grades {
         int colunas = 0;
         int linhas = 0;
-        std::vector<QString> valores;
-        std::vector<QString> anteriores;
+        GradeTexto valores;
+        GradeTexto anteriores;
     };
     void guardaGrades(TPasta& pasta, Grades grades);
     bool guardouGrades(const TPasta& pasta) const;
@@ -91,7 +93,7 @@ private:
         std::int8_t grade;
         int coluna;
         int linha;
-        QString antes;
+        TextoCelula antes;
     };
     struct Chave {
         const TPasta* pasta;
@@ -118,7 +120,8 @@ private:
                linha < p->grades.linhas;
     }
     const PastaInteira* inteira(const TPasta* pasta) const;
-    void anotaCelula(TPasta& pasta, std::int8_t grade, int coluna, int linha, const QString& antes);
+    void anotaCelula(TPasta& pasta, std::int8_t grade, int coluna, int linha,
+                     const TextoCelula& antes);
     // Drops what the opening gathered.
     void esquece();
 

@@ -246,7 +246,7 @@ void TInfComplementares::limpa() {
     for (TabelaInfComp& tab : tabelas_) {
         for (int r = 1; r < tab.linhas(); ++r) {
             for (int c = 1; c < tab.colunas(); ++c) {
-                tab.celulas.celula(c, r).clear();
+                tab.celulas.defineTexto(c, r, QString());
             }
         }
     }
@@ -258,7 +258,7 @@ bool TInfComplementares::temValores() const {
         const TabelaInfComp& tab = tabelas_[static_cast<size_t>(t - 1)];
         for (int r = 1; r < tab.linhas(); ++r) {
             for (int c = 1; c < tab.colunas(); ++c) {
-                if (NaoZero(tab.celulas.celula(c, r))) {
+                if (NaoZero(tab.celulas.texto(c, r))) {
                     return true;
                 }
             }

@@ -314,9 +314,9 @@ void TPasta::acumuladorInserido(int posicao) {
     preencheFixasAcumulador(posicao);
     // Before their first recompute accumulator cells read "0".
     for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
-        grade_.celula(c, linha) = QStringLiteral("0");
+        grade_.defineTexto(c, linha, QStringLiteral("0"));
         if (!anteriorComoValores_) {
-            anterior_.celula(c, linha) = QStringLiteral("0");
+            anterior_.defineTexto(c, linha, QStringLiteral("0"));
         }
     }
     acumuladoresEmDia_ = false;

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tavro {
@@ -102,7 +103,13 @@ public:
 
     // Position reads and writes (see the geometry above).
     double celula(int c, int r) const;
-    const QString& celulaTexto(int c, int r) const;
+    QString celulaTexto(int c, int r) const;
+    // The same without a copy: valid while `buffer` lives and the cell is unchanged.
+    QStringView celulaVista(int c, int r, GradeTexto::Buffer& buffer) const {
+        return c < 0 || r < 0 ? QStringView() : grade_.vista(c + colunasFixas(), r + 1, buffer);
+    }
+    // The cell's exact cents (CentavosDeTexto of its text), read without a text when it can.
+    std::optional<std::int64_t> celulaCentavos(int c, int r, QChar separadorDecimal) const;
     // Drops thousands separators and writes the text; with `comoEdicao` runs the edit
     // procedure as if typed (a blocked cell keeps its text); then the text becomes the cell's
     // previous value unless the edit refused it.
@@ -111,14 +118,17 @@ public:
     // accumulator ends with the text the edits one by one would give (parents as exact sums),
     // but each ancestor is summed once per column and the accumulators recomputed once.
     // Cells (c, r) by position; rows with children and blocked cells are left as they are.
+    // A cell read: its text, or, when `palavra` is non-zero, the plain amount that word holds
+    // (GradeTexto::Compacta), which spares the reader building a text.
     struct CelulaLida {
         int c;
         int r;
         QString texto;
+        GradeTexto::Palavra palavra = 0;
     };
     void defineFolhasEmLote(const std::vector<CelulaLida>& celulas);
     double celulaAcumulador(int c, int k) const;
-    const QString& celulaAcumuladorTexto(int c, int k) const;
+    QString celulaAcumuladorTexto(int c, int k) const;
     // Writes both grids; never propagates.
     void defineCelulaAcumulador(int c, int k, const QString& texto);
 
@@ -130,7 +140,11 @@ public:
         return anterior_;
     }
     // A cell of the previous-value grid, stored or not (reading it never stores the grid).
-    const QString& textoAnterior(int colunaGrade, int linha) const;
+    QString textoAnterior(int colunaGrade, int linha) const;
+    TextoCelula celulaAnterior(int colunaGrade, int linha) const;
+    // Whether that cell holds the same text as the cell (coluna, linha) of `grade`.
+    bool mesmoTextoAnterior(int colunaGrade, int linha, const GradeTexto& grade, int coluna,
+                            int linhaOutra) const;
     void escreveGrade(int colunaGrade, int linhaGrade, const QString& texto);
     // What happens when the user finishes typing the grid cell: blocked cells get their
     // previous text back; otherwise leaves of "C" and "E" folders add their difference to
@@ -190,8 +204,8 @@ public:
     // data column), the raw write of a recorded text, and what follows a batch of raw writes
     // (the non-zero count, the has-values flag; the accumulators are recomputed in full at the
     // next edit, though the restored texts are already theirs).
-    QString textoRegistrado(std::int8_t grade, int coluna, int linha) const;
-    void restauraCelula(std::int8_t grade, int coluna, int linha, const QString& texto);
+    TextoCelula textoRegistrado(std::int8_t grade, int coluna, int linha) const;
+    void restauraCelula(std::int8_t grade, int coluna, int linha, const TextoCelula& texto);
     void concluiRestauracao();
 
     // The main window's handler, called after every edit; empty for nobody.
@@ -230,6 +244,9 @@ private:
     // Stores the previous-value grid, as the value grid gives it, when it is not stored; every
     // write that sets the two grids apart calls this first.
     void garanteAnterior() const;
+    // The grid the previous values of data cells are read from: the value grid while the
+    // previous-value grid is not stored.
+    const GradeTexto& anteriores() const { return anteriorComoValores_ ? grade_ : anterior_; }
 
     // The tree's journal while it records, else null; `anota` records a cell before a write.
     DiarioCelulas* diarioAberto() const;

@@ -189,6 +189,14 @@ std::optional<ValorExterno> LeValorArquivo(const QString& texto) {
     return LeValorExterno(texto, QLatin1Char(','), QLatin1Char('.'));
 }
 
+GradeTexto::Palavra PalavraArquivo(const char* utf8, qsizetype n) {
+    const ConvencoesLocais& conv = Convencoes();
+    if (!Simples(utf8, n, ',', conv.casasDecimaisMoeda)) {
+        return 0;
+    }
+    return GradeTexto::CompactaBytes(utf8, n, ',', conv.separadorDecimal);
+}
+
 std::optional<ValorExterno> LeValorArquivo(const char* utf8) {
     const ConvencoesLocais& conv = Convencoes();
     const qsizetype n = static_cast<qsizetype>(std::strlen(utf8));

@@ -13,6 +13,8 @@
 // rounding), as the grid takes from typing: larger ones are refused as well, so that no sum of
 // cells can leave the exact range of the totals.
 
+#include "model/GradeTexto.h"
+
 #include <QChar>
 #include <QString>
 
@@ -45,6 +47,11 @@ QString TextoValorGrandeDemais();
 // separator, within the integer digits, not a minus zero). LeValorExterno gives such a text
 // back as it is, so a reader of bytes can take it without building a text first.
 bool ValorSimples(const char* bytes, qsizetype n, QChar decimal);
+
+// The grid word (GradeTexto::Compacta) of the cell text LeValorArquivo(utf8) gives, when that
+// text is the plain form taken as it is and has a word; 0 otherwise (read it with
+// LeValorArquivo then).
+GradeTexto::Palavra PalavraArquivo(const char* utf8, qsizetype n);
 
 // The same for a text in the file convention ("," decimal, "." thousands).
 std::optional<ValorExterno> LeValorArquivo(const QString& texto);

@@ -17,22 +17,8 @@ namespace tavro {
 
 namespace {
 
-const QString& Vazio() {
-    static const QString vazio;
-    return vazio;
-}
-
-// Whether an amount text is non-zero, without converting it: a digit 1-9 in its mantissa.
 bool NaoZero(const QString& texto) {
-    for (QChar ch : texto) {
-        if (ch == QLatin1Char('e') || ch == QLatin1Char('E')) {
-            return false;
-        }
-        if (ch >= QLatin1Char('1') && ch <= QLatin1Char('9')) {
-            return true;
-        }
-    }
-    return false;
+    return GradeTexto::NaoZero(texto);
 }
 
 QString SemMilhar(const QString& texto) {
@@ -60,17 +46,37 @@ void TPasta::garanteAnterior() const {
     anterior_.redimensiona(grade_.colunas(), grade_.linhas());
     for (int l = 1; l < grade_.linhas(); ++l) {
         for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
-            anterior_.celula(c, l) = grade_.celula(c, l);
+            anterior_.copiaCelula(c, l, grade_, c, l);
         }
     }
     anteriorComoValores_ = false;
 }
 
-const QString& TPasta::textoAnterior(int colunaGrade, int linha) const {
+QString TPasta::textoAnterior(int colunaGrade, int linha) const {
     if (!anteriorComoValores_) {
         return anterior_.texto(colunaGrade, linha);
     }
-    return colunaGrade >= colunasFixas() && linha >= 1 ? grade_.texto(colunaGrade, linha) : Vazio();
+    return colunaGrade >= colunasFixas() && linha >= 1 ? grade_.texto(colunaGrade, linha)
+                                                       : QString();
+}
+
+TextoCelula TPasta::celulaAnterior(int colunaGrade, int linha) const {
+    if (!anteriorComoValores_) {
+        return anterior_.celula(colunaGrade, linha);
+    }
+    return colunaGrade >= colunasFixas() && linha >= 1 ? grade_.celula(colunaGrade, linha)
+                                                       : TextoCelula();
+}
+
+bool TPasta::mesmoTextoAnterior(int colunaGrade, int linha, const GradeTexto& grade, int coluna,
+                                int linhaOutra) const {
+    if (!anteriorComoValores_) {
+        return anterior_.mesmoTexto(colunaGrade, linha, grade, coluna, linhaOutra);
+    }
+    if (colunaGrade >= colunasFixas() && linha >= 1) {
+        return grade_.mesmoTexto(colunaGrade, linha, grade, coluna, linhaOutra);
+    }
+    return grade.vazia(coluna, linhaOutra);
 }
 
 // Undo
@@ -86,8 +92,8 @@ void TPasta::anota(DiarioCelulas* diario, std::int8_t grade, int colunaGrade, in
     }
     diario->anota(*this, grade, colunaGrade - colunasFixas(), linha,
                   grade == static_cast<std::int8_t>(GradeCelula::Anteriores)
-                      ? textoAnterior(colunaGrade, linha)
-                      : grade_.texto(colunaGrade, linha));
+                      ? celulaAnterior(colunaGrade, linha)
+                      : grade_.celula(colunaGrade, linha));
 }
 
 void TPasta::anotaInfComp(DiarioCelulas* diario) {
@@ -105,17 +111,17 @@ void TPasta::anotaInfComp(DiarioCelulas* diario) {
     }
 }
 
-QString TPasta::textoRegistrado(std::int8_t grade, int coluna, int linha) const {
+TextoCelula TPasta::textoRegistrado(std::int8_t grade, int coluna, int linha) const {
     if (grade == static_cast<std::int8_t>(GradeCelula::Valores)) {
-        return grade_.texto(coluna + colunasFixas(), linha);
+        return grade_.celula(coluna + colunasFixas(), linha);
     }
     if (grade == static_cast<std::int8_t>(GradeCelula::Anteriores)) {
-        return textoAnterior(coluna + colunasFixas(), linha);
+        return celulaAnterior(coluna + colunasFixas(), linha);
     }
-    return infComp_ ? infComp_->texto(grade - 1, coluna, linha) : QString();
+    return infComp_ ? TextoCelula(infComp_->texto(grade - 1, coluna, linha)) : TextoCelula();
 }
 
-void TPasta::restauraCelula(std::int8_t grade, int coluna, int linha, const QString& texto) {
+void TPasta::restauraCelula(std::int8_t grade, int coluna, int linha, const TextoCelula& celula) {
     const int gc = coluna + colunasFixas();
     if (grade == static_cast<std::int8_t>(GradeCelula::Valores) ||
         grade == static_cast<std::int8_t>(GradeCelula::Anteriores)) {
@@ -123,12 +129,16 @@ void TPasta::restauraCelula(std::int8_t grade, int coluna, int linha, const QStr
     }
     if (grade == static_cast<std::int8_t>(GradeCelula::Valores)) {
         if (grade_.contem(gc, linha)) {
-            escreveValor(gc, linha, texto);
+            anota(diarioAberto(), 0, gc, linha);
+            const bool contada = linhaDeItem(linha) && gc >= colunasFixas();
+            celulasNaoZero_ -= static_cast<int>(contada && grade_.naoZero(gc, linha));
+            grade_.defineCelula(gc, linha, celula);
+            celulasNaoZero_ += static_cast<int>(contada && grade_.naoZero(gc, linha));
         }
     } else if (grade == static_cast<std::int8_t>(GradeCelula::Anteriores)) {
-        anterior_.defineTexto(gc, linha, texto);
+        anterior_.defineCelula(gc, linha, celula);
     } else if (infComp_) {
-        infComp_->defineTexto(grade - 1, coluna, linha, texto);
+        infComp_->defineTexto(grade - 1, coluna, linha, celula.texto());
     }
 }
 
@@ -149,33 +159,13 @@ void TPasta::limpaValores() {
         DiarioCelulas::Grades g;
         g.colunas = std::max(grade_.colunas() - fixas, 0);
         g.linhas = grade_.linhas();
-        const size_t celulas =
-            static_cast<size_t>(g.colunas) * static_cast<size_t>(std::max(g.linhas - 1, 0));
-        g.valores.reserve(celulas);
-        g.anteriores.reserve(celulas);
-        for (int l = 1; l < grade_.linhas(); ++l) {
-            for (int c = fixas; c < grade_.colunas(); ++c) {
-                if (anteriorComoValores_) {
-                    g.anteriores.push_back(grade_.celula(c, l));
-                } else {
-                    g.anteriores.push_back(std::move(anterior_.celula(c, l)));
-                    anterior_.celula(c, l).clear();
-                }
-                g.valores.push_back(std::move(grade_.celula(c, l)));
-                grade_.celula(c, l).clear();
-            }
-        }
+        g.valores = grade_.area(fixas, 1);
+        g.anteriores = anteriores().area(fixas, 1);
         d->guardaGrades(*this, std::move(g));
-    } else {
-        // Without a journal, or with the grids recorded already in this opening.
-        for (int l = 1; l < grade_.linhas(); ++l) {
-            for (int c = fixas; c < grade_.colunas(); ++c) {
-                grade_.celula(c, l).clear();
-                if (!anteriorComoValores_) {
-                    anterior_.celula(c, l).clear();
-                }
-            }
-        }
+    }
+    grade_.limpaArea(fixas, 1);
+    if (!anteriorComoValores_) {
+        anterior_.limpaArea(fixas, 1);
     }
     anotaInfComp(d);
     celulasNaoZero_ = 0;
@@ -223,42 +213,55 @@ void TPasta::atualizaTemValores() {
 
 // Cells
 
-const QString& TPasta::celulaTexto(int c, int r) const {
+QString TPasta::celulaTexto(int c, int r) const {
     if (c < 0 || r < 0) {
-        return Vazio();
+        return QString();
     }
     return grade_.texto(c + colunasFixas(), r + 1);
 }
 
-double TPasta::celula(int c, int r) const {
-    return ValorCelula(celulaTexto(c, r));
+std::optional<std::int64_t> TPasta::celulaCentavos(int c, int r, QChar separadorDecimal) const {
+    if (c < 0 || r < 0) {
+        return 0;
+    }
+    return grade_.centavos(c + colunasFixas(), r + 1, separadorDecimal);
 }
 
-const QString& TPasta::celulaAcumuladorTexto(int c, int k) const {
+double TPasta::celula(int c, int r) const {
+    if (c < 0 || r < 0) {
+        return 0.0;
+    }
+    return grade_.valor(c + colunasFixas(), r + 1, Convencoes().separadorDecimal);
+}
+
+QString TPasta::celulaAcumuladorTexto(int c, int k) const {
     if (k < 0 || k >= acumuladores_.quantidade()) {
-        return Vazio();
+        return QString();
     }
     return celulaTexto(c, itens_.quantidade() + k);
 }
 
 double TPasta::celulaAcumulador(int c, int k) const {
-    return ValorCelula(celulaAcumuladorTexto(c, k));
+    if (k < 0 || k >= acumuladores_.quantidade()) {
+        return 0.0;
+    }
+    return celula(c, itens_.quantidade() + k);
 }
 
 void TPasta::escreveValor(int colunaGrade, int linhaGrade, const QString& texto) {
     anota(diarioAberto(), 0, colunaGrade, linhaGrade);
-    QString& celula = grade_.celula(colunaGrade, linhaGrade);
     if (linhaDeItem(linhaGrade) && colunaGrade >= colunasFixas()) {
-        celulasNaoZero_ += static_cast<int>(NaoZero(texto)) - static_cast<int>(NaoZero(celula));
+        celulasNaoZero_ += static_cast<int>(NaoZero(texto)) -
+                           static_cast<int>(grade_.naoZero(colunaGrade, linhaGrade));
     }
-    celula = texto;
+    grade_.defineTexto(colunaGrade, linhaGrade, texto);
 }
 
 void TPasta::contaNaoZero() {
     celulasNaoZero_ = 0;
     for (int l = 1; l <= itens_.quantidade() && l < grade_.linhas(); ++l) {
         for (int c = colunasFixas(); c < grade_.colunas(); ++c) {
-            celulasNaoZero_ += static_cast<int>(NaoZero(grade_.celula(c, l)));
+            celulasNaoZero_ += static_cast<int>(grade_.naoZero(c, l));
         }
     }
 }
@@ -290,7 +293,7 @@ void TPasta::defineCelula(int c, int r, const QString& texto, bool comoEdicao) {
     // A refused edit keeps its previous value: the totals still include it.
     if (!recusada) {
         anota(diarioAberto(), 1, gc, gr);
-        anterior_.celula(gc, gr) = t;
+        anterior_.defineTexto(gc, gr, t);
     }
 }
 
@@ -307,9 +310,9 @@ void TPasta::defineCelulaAcumulador(int c, int k, const QString& texto) {
     DiarioCelulas* d = diarioAberto();
     anota(d, 0, gc, gr);
     anota(d, 1, gc, gr);
-    grade_.celula(gc, gr) = t;
+    grade_.defineTexto(gc, gr, t);
     if (!anteriorComoValores_) {
-        anterior_.celula(gc, gr) = t;
+        anterior_.defineTexto(gc, gr, t);
     }
     acumuladoresEmDia_ = false;
 }
@@ -347,12 +350,12 @@ void TPasta::procedimentoEdicao(int colunaGrade, int linhaGrade) {
     if (linhaDeItem(linhaGrade) && colunaDeDados(colunaGrade)) {
         garanteAnterior();
         if (celulaInibida(colunaGrade, linhaGrade)) {
-            escreveValor(colunaGrade, linhaGrade, anterior_.celula(colunaGrade, linhaGrade));
+            escreveValor(colunaGrade, linhaGrade, anterior_.texto(colunaGrade, linhaGrade));
         } else {
             const int posicao = linhaGrade - 1;
             if ((tipoPasta_ == QLatin1String("C") || tipoPasta_ == QLatin1String("E")) &&
                 !itens_.temFilhos(posicao)) {
-                propaga(colunaGrade, posicao, grade_.celula(colunaGrade, linhaGrade));
+                propaga(colunaGrade, posicao, grade_.texto(colunaGrade, linhaGrade));
             }
             if (acumuladoresEmDia_ && (colunaPendente_ == -1 || colunaPendente_ == colunaGrade)) {
                 recalculaColuna(colunaGrade);
@@ -383,16 +386,16 @@ void TPasta::propaga(int colunaGrade, int posicaoItem, const QString& novoTexto)
     for (;;) {
         const int pai = itens_.posicaoPai(posicao);
         anota(d, 1, colunaGrade, posicao + 1);
-        QString& anterior = anterior_.celula(colunaGrade, posicao + 1);
         if (pai < 0) {
             if (itens_.temFilhos(posicao)) {
-                anterior = novo;
+                anterior_.defineTexto(colunaGrade, posicao + 1, novo);
             }
             return;
         }
-        QString soma = SomaDecimal(grade_.celula(colunaGrade, pai + 1), anterior, novo);
+        QString soma = SomaDecimal(grade_.texto(colunaGrade, pai + 1),
+                                   anterior_.texto(colunaGrade, posicao + 1), novo);
         escreveValor(colunaGrade, pai + 1, soma);
-        anterior = std::move(novo);
+        anterior_.defineTexto(colunaGrade, posicao + 1, novo);
         novo = std::move(soma);
         posicao = pai;
     }
@@ -400,6 +403,7 @@ void TPasta::propaga(int colunaGrade, int posicaoItem, const QString& novoTexto)
 
 void TPasta::recalculaColuna(int colunaGrade) {
     DiarioCelulas* d = diarioAberto();
+    const QChar decimal = Convencoes().separadorDecimal;
     for (int k = 0; k < acumuladores_.quantidade(); ++k) {
         const TListaItemFormula& formula = acumuladores_.acumulador(k)->formula();
         // Each partial sum is written with two decimals and read back before the next term;
@@ -413,18 +417,24 @@ void TPasta::recalculaColuna(int colunaGrade) {
                 continue;
             }
             const double parcial =
-                soma + termo.sinal() * ValorCelula(grade_.celula(colunaGrade, posicao + 1));
+                soma + termo.sinal() * grade_.valor(colunaGrade, posicao + 1, decimal);
             centavos = Centavos(parcial);
             soma = centavos ? static_cast<double>(*centavos) / 100.0 : ArredondaCentavos(parcial);
         }
-        const QString texto =
-            centavos ? TextoCentavos(*centavos) : FormataNumero(soma, QStringLiteral("0.00"));
         const int linha = linhaAcumulador(k);
         anota(d, 0, colunaGrade, linha);
         anota(d, 1, colunaGrade, linha);
-        grade_.celula(colunaGrade, linha) = texto;
-        if (!anteriorComoValores_) {
-            anterior_.celula(colunaGrade, linha) = texto;
+        if (centavos) {
+            grade_.defineCentavos(colunaGrade, linha, *centavos, decimal);
+            if (!anteriorComoValores_) {
+                anterior_.defineCentavos(colunaGrade, linha, *centavos, decimal);
+            }
+        } else {
+            const QString texto = FormataNumero(soma, QStringLiteral("0.00"));
+            grade_.defineTexto(colunaGrade, linha, texto);
+            if (!anteriorComoValores_) {
+                anterior_.defineTexto(colunaGrade, linha, texto);
+            }
         }
     }
 }
@@ -454,11 +464,13 @@ int TPasta::preencheSequencia(int primeiro) {
 
 void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
     const ConvencoesLocais& conv = Convencoes();
+    const QChar decimal = conv.separadorDecimal;
     const bool propaga = tipoPasta_ == QLatin1String("C") || tipoPasta_ == QLatin1String("E");
     auto umAUm = [&] {
         for (const CelulaLida& k : celulas) {
             if (!itens_.temFilhos(k.r)) {
-                defineCelula(k.c, k.r, k.texto, true);
+                defineCelula(k.c, k.r,
+                             k.palavra != 0 ? GradeTexto::TextoPalavra(k.palavra) : k.texto, true);
             }
         }
     };
@@ -468,37 +480,48 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
     }
     // Every text must be of the plain form the exact sums read; otherwise, one by one. A text
     // read as it is holds no thousands separator (the form has none), so it is written as it
-    // is; only the others are copied without them.
+    // is; only the others are copied without them. A plain amount's word (its separator the
+    // decimal one) is written as it is.
     const bool separadorForaDaForma = conv.separadorMilhar != conv.separadorDecimal &&
                                       conv.separadorMilhar != QLatin1Char('-') &&
                                       !conv.separadorMilhar.isDigit();
-    std::vector<const QString*> textos;
+    struct Entrada {
+        GradeTexto::Palavra palavra = 0;  // written as it is when non-zero
+        const QString* texto = nullptr;   // else this text
+        std::int64_t centavos = 0;
+    };
+    std::vector<Entrada> entradas(celulas.size());
     std::vector<QString> semMilhar;  // the texts that had to lose their separators
-    std::vector<std::int64_t> novos;
-    textos.reserve(celulas.size());
-    novos.reserve(celulas.size());
-    for (const CelulaLida& k : celulas) {
+    std::vector<size_t> deSemMilhar;
+    semMilhar.reserve(celulas.size());
+    for (size_t i = 0; i < celulas.size(); ++i) {
+        const CelulaLida& k = celulas[i];
+        Entrada& e = entradas[i];
         std::optional<std::int64_t> v;
         if (separadorForaDaForma) {
-            v = CentavosDeTexto(k.texto, conv.separadorDecimal);
+            if (k.palavra != 0) {
+                v = GradeTexto::CentavosPalavra(k.palavra, decimal);
+                e.palavra = v ? k.palavra : 0;
+            } else {
+                v = CentavosDeTexto(k.texto, decimal);
+                e.texto = &k.texto;
+            }
         }
-        if (v) {
-            textos.push_back(&k.texto);
-        } else {
-            semMilhar.push_back(SemMilhar(k.texto));
-            v = CentavosDeTexto(semMilhar.back(), conv.separadorDecimal);
+        if (!v) {
+            e.palavra = 0;
+            semMilhar.push_back(
+                SemMilhar(k.palavra != 0 ? GradeTexto::TextoPalavra(k.palavra) : k.texto));
+            v = CentavosDeTexto(semMilhar.back(), decimal);
             if (!v) {
                 umAUm();
                 return;
             }
-            textos.push_back(nullptr);  // resolved below, once semMilhar stops growing
+            deSemMilhar.push_back(i);  // its text is pointed at once semMilhar stops growing
         }
-        novos.push_back(*v);
+        e.centavos = *v;
     }
-    for (size_t i = 0, j = 0; i < textos.size(); ++i) {
-        if (textos[i] == nullptr) {
-            textos[i] = &semMilhar[j++];
-        }
+    for (size_t j = 0; j < deSemMilhar.size(); ++j) {
+        entradas[deSemMilhar[j]].texto = &semMilhar[j];
     }
     // Per grid cell of a parent row: the sum of the differences its leaves bring, in a grid of
     // the item rows, and the cells touched in the order first reached.
@@ -519,14 +542,14 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
     if (anotar != nullptr) {
         garanteAnterior();
     }
-    auto escreve = [&](int gc, int gr, const QString& texto) {
+    // `grava` writes the cell of the grid it is given.
+    auto escreve = [&](int gc, int gr, bool naoZero, auto&& grava) {
         anota(anotar, 0, gc, gr);
-        QString& celula = grade_.celula(gc, gr);
-        celulasNaoZero_ += static_cast<int>(NaoZero(texto)) - static_cast<int>(NaoZero(celula));
-        celula = texto;
+        celulasNaoZero_ += static_cast<int>(naoZero) - static_cast<int>(grade_.naoZero(gc, gr));
+        grava(grade_);
         anota(anotar, 1, gc, gr);
         if (!anteriorComoValores_) {
-            anterior_.celula(gc, gr) = texto;
+            grava(anterior_);
         }
     };
     bool algum = false;
@@ -541,14 +564,21 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
             celulaInibida(gc, gr) || itens_.temFilhos(k.r)) {
             continue;
         }
-        const auto antigo = CentavosDeTexto(textoAnterior(gc, gr), conv.separadorDecimal);
+        const auto antigo = anteriores().centavos(gc, gr, decimal);
         if (!antigo) {
             umAUm();  // nothing written yet: the one-by-one path gives the same result
             return;
         }
-        escreve(gc, gr, *textos[i]);
+        const Entrada& e = entradas[i];
+        if (e.palavra != 0) {
+            escreve(gc, gr, e.centavos != 0,
+                    [&](GradeTexto& g) { g.definePalavra(gc, gr, e.palavra); });
+        } else {
+            escreve(gc, gr, NaoZero(*e.texto),
+                    [&](GradeTexto& g) { g.defineTexto(gc, gr, *e.texto); });
+        }
         algum = true;
-        const std::int64_t diferenca = novos[i] - *antigo;
+        const std::int64_t diferenca = e.centavos - *antigo;
         for (int pai = itens_.posicaoPai(k.r); pai >= 0; pai = itens_.posicaoPai(pai)) {
             const size_t indice =
                 static_cast<size_t>(pai) * static_cast<size_t>(largura) + static_cast<size_t>(gc);
@@ -562,8 +592,10 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
     for (const size_t indice : tocadas) {
         const int gc = static_cast<int>(indice % static_cast<size_t>(largura));
         const int pos = static_cast<int>(indice / static_cast<size_t>(largura));
-        const auto atual = CentavosDeTexto(grade_.celula(gc, pos + 1), conv.separadorDecimal);
-        escreve(gc, pos + 1, TextoCentavos(atual.value_or(0) + diferencas[indice]));
+        const std::int64_t soma =
+            grade_.centavos(gc, pos + 1, decimal).value_or(0) + diferencas[indice];
+        escreve(gc, pos + 1, soma != 0,
+                [&](GradeTexto& g) { g.defineCentavos(gc, pos + 1, soma, decimal); });
     }
     if (algum) {
         recalculaAcumuladores();

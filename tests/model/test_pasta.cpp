@@ -56,11 +56,11 @@ void EsperaGradesIguais(const TPasta& obtida, const TPasta& esperada) {
     ASSERT_EQ(obtida.gradeAnterior().colunas(), esperada.gradeAnterior().colunas());
     for (int r = 0; r < esperada.grade().linhas(); ++r) {
         for (int c = 0; c < esperada.grade().colunas(); ++c) {
-            EXPECT_EQ(obtida.grade().celula(c, r).toStdString(),
-                      esperada.grade().celula(c, r).toStdString())
+            EXPECT_EQ(obtida.grade().texto(c, r).toStdString(),
+                      esperada.grade().texto(c, r).toStdString())
                 << c << "," << r;
-            EXPECT_EQ(obtida.gradeAnterior().celula(c, r).toStdString(),
-                      esperada.gradeAnterior().celula(c, r).toStdString())
+            EXPECT_EQ(obtida.gradeAnterior().texto(c, r).toStdString(),
+                      esperada.gradeAnterior().texto(c, r).toStdString())
                 << c << "," << r;
         }
     }
