@@ -627,10 +627,13 @@ private:
             std::optional<ValorExterno> v;
             // The plain form, all ASCII: the bytes are the cell text. Nearly always it is a
             // plain amount the grid keeps as a word: then no text is made for it at all.
-            GradeTexto::Palavra palavra = 0;
-            const bool simples = ValorSimples(a.p, a.n, decimal);
+            GradeTexto::Palavra palavra =
+                GradeTexto::CompactaBytes(a.p, a.n, decimal.toLatin1(), decimal);
+            if (palavra != 0 && !PalavraSimples(palavra, decimal)) {
+                palavra = 0;
+            }
+            const bool simples = palavra != 0 || ValorSimples(a.p, a.n, decimal);
             if (simples) {
-                palavra = GradeTexto::CompactaBytes(a.p, a.n, decimal.toLatin1(), decimal);
                 v = ValorExterno{palavra != 0 ? QString() : QString::fromLatin1(a.p, a.n), false};
             } else {
                 texto = campoTexto(c + 5);
@@ -642,13 +645,14 @@ private:
                     continue;
                 }
             }
-            if (palavra != 0 && (pai || pasta.celulaInibida(c + pasta.colunasFixas(), r + 1))) {
-                v->texto = GradeTexto::TextoPalavra(palavra);
-            }
             if (pai) {
                 total.textos.resize(static_cast<size_t>(c) + 1);
-                total.textos[static_cast<size_t>(c)] = std::move(v->texto);
+                total.textos[static_cast<size_t>(c)] =
+                    palavra != 0 ? TextoCelula::DePalavra(palavra) : TextoCelula(v->texto);
                 continue;
+            }
+            if (palavra != 0 && pasta.celulaInibida(c + pasta.colunasFixas(), r + 1)) {
+                v->texto = GradeTexto::TextoPalavra(palavra);
             }
             // Named only for the notice, which most lines never reach.
             auto lugar = [&] {
@@ -741,14 +745,20 @@ bool MesmaQuantia(const QString& a, const QString& b) {
 // The parent rows whose figures in the file are not the sums of their rows.
 void ConfereTotais(const TPasta& pasta, const ImportacaoCsv::Pasta& lido,
                    OcorrenciasLeitura& ocorrencias) {
+    const QChar decimal = Convencoes().separadorDecimal;
     for (const ImportacaoCsv::Total& t : lido.totais) {
         for (int c = 0; c < pasta.colunas().quantidade(); ++c) {
-            const QString texto = c < static_cast<int>(t.textos.size())
-                                      ? t.textos[static_cast<size_t>(c)]
-                                      : QString();
-            if (MesmaQuantia(texto, pasta.celulaTexto(c, t.r))) {
+            const TextoCelula doArquivo = c < static_cast<int>(t.textos.size())
+                                              ? t.textos[static_cast<size_t>(c)]
+                                              : TextoCelula();
+            // Both in exact cents (nearly always): the same as comparing the texts below.
+            const std::optional<std::int64_t> ca = doArquivo.centavos(decimal);
+            const std::optional<std::int64_t> cb = pasta.celulaCentavos(c, t.r, decimal);
+            if (ca && cb ? *ca == *cb
+                         : MesmaQuantia(doArquivo.texto(), pasta.celulaTexto(c, t.r))) {
                 continue;
             }
+            const QString texto = doArquivo.texto();
             const TItem* item = pasta.itens().item(t.r);
             ocorrencias.descartado(
                 QStringLiteral("linha %1, planilha \"%2\", conta %3, coluna \"%4\"")

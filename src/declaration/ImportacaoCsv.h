@@ -47,7 +47,7 @@ struct ImportacaoCsv {
     struct Total {
         int linha;
         int r;
-        std::vector<QString> textos;  // as in the file, one per column ("" beyond the line)
+        std::vector<TextoCelula> textos;  // as in the file, one per column ("" beyond the line)
     };
     // What goes into one folder, by (institution code, COD_PAST).
     struct Pasta {

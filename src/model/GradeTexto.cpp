@@ -215,6 +215,13 @@ void GradeTexto::defineCelula(int coluna, int linha, const TextoCelula& texto) {
     atual = texto.palavra_;
 }
 
+std::optional<std::int64_t> TextoCelula::centavos(QChar decimal) const {
+    if (palavra_ != 0 && (decimal == QLatin1Char(',') || decimal == QLatin1Char('.'))) {
+        return GradeTexto::CentavosPalavra(palavra_, decimal);
+    }
+    return CentavosDeTexto(texto(), decimal);
+}
+
 QStringView GradeTexto::vista(int coluna, int linha, Buffer& buffer) const {
     if (!contem(coluna, linha)) {
         return QStringView();

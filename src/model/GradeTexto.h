@@ -51,6 +51,11 @@ public:
     static QString TextoPalavra(Palavra palavra);
     // The cents CentavosDeTexto(texto, decimal) gives for the word's text.
     static std::optional<std::int64_t> CentavosPalavra(Palavra palavra, QChar decimal);
+    // The parts of a word's text: digits after the separator (-1 without one), a leading "-",
+    // the digits as a whole number.
+    static int CasasPalavra(Palavra palavra) { return static_cast<int>((palavra >> 1) & 3U) - 1; }
+    static bool NegativaPalavra(Palavra palavra) { return (palavra & 8U) != 0; }
+    static std::uint64_t NumeroPalavra(Palavra palavra) { return palavra >> 5; }
     // Whether an amount text is non-zero, without converting it: a digit 1-9 in its mantissa.
     static bool NaoZero(QStringView texto);
 
@@ -142,6 +147,8 @@ public:
         return t;
     }
     QString texto() const { return palavra_ != 0 ? GradeTexto::TextoPalavra(palavra_) : texto_; }
+    // What CentavosDeTexto(texto(), decimal) gives.
+    std::optional<std::int64_t> centavos(QChar decimal) const;
     bool operator==(const TextoCelula& outro) const {
         return palavra_ == outro.palavra_ && texto_ == outro.texto_;
     }

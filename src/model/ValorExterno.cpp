@@ -189,12 +189,34 @@ std::optional<ValorExterno> LeValorArquivo(const QString& texto) {
     return LeValorExterno(texto, QLatin1Char(','), QLatin1Char('.'));
 }
 
-GradeTexto::Palavra PalavraArquivo(const char* utf8, qsizetype n) {
-    const ConvencoesLocais& conv = Convencoes();
-    if (!Simples(utf8, n, ',', conv.casasDecimaisMoeda)) {
-        return 0;
+bool PalavraSimples(GradeTexto::Palavra palavra, QChar decimal) {
+    const int casas = GradeTexto::CasasPalavra(palavra);
+    if ((palavra & 1U) == 0 || casas == 0 || casas > Convencoes().casasDecimaisMoeda) {
+        return false;
     }
-    return GradeTexto::CompactaBytes(utf8, n, ',', conv.separadorDecimal);
+    const std::uint64_t numero = GradeTexto::NumeroPalavra(palavra);
+    if (GradeTexto::NegativaPalavra(palavra) && numero == 0) {
+        return false;  // a minus zero
+    }
+    if (casas > 0 && GradeTexto::CentavosPalavra(palavra, decimal) == std::nullopt) {
+        return false;  // another separator
+    }
+    // A word has no leading zeros: its integer digits are those of the integer part.
+    std::uint64_t inteiro = numero;
+    for (int k = 0; k < casas; ++k) {
+        inteiro /= 10;
+    }
+    std::uint64_t limite = 1;
+    for (int k = 0; k < DigitosInteirosValor; ++k) {
+        limite *= 10;
+    }
+    return inteiro < limite;
+}
+
+GradeTexto::Palavra PalavraArquivo(const char* utf8, qsizetype n) {
+    const QChar decimal = Convencoes().separadorDecimal;
+    const GradeTexto::Palavra p = GradeTexto::CompactaBytes(utf8, n, ',', decimal);
+    return p != 0 && PalavraSimples(p, decimal) ? p : 0;
 }
 
 std::optional<ValorExterno> LeValorArquivo(const char* utf8) {

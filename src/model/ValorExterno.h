@@ -48,6 +48,9 @@ QString TextoValorGrandeDemais();
 // back as it is, so a reader of bytes can take it without building a text first.
 bool ValorSimples(const char* bytes, qsizetype n, QChar decimal);
 
+// Whether the text of a grid word is of the plain form ValorSimples accepts with `decimal`.
+bool PalavraSimples(GradeTexto::Palavra palavra, QChar decimal);
+
 // The grid word (GradeTexto::Compacta) of the cell text LeValorArquivo(utf8) gives, when that
 // text is the plain form taken as it is and has a word; 0 otherwise (read it with
 // LeValorArquivo then).

@@ -4,6 +4,7 @@
 #include "base/ConvencoesLocais.h"
 #include "model/Centavos.h"
 #include "model/GradeTexto.h"
+#include "model/ValorExterno.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ std::vector<QString> Textos(int tamanho) {
     }
     for (const char* t :
          {"1234,56", "-1234,5", "0,05", "-0,00", "999999999999999", "1234567890123456",
-          "99999999999999,9", "9999999999999,99", "-999999999999999", "0000", "1.234,56", "1e5",
+          "99999999999999,9", "9999999999999,99", "-999999999999999", "9999999999999",
+          "99999999999999", "-0,5", "0,50", "0000", "1.234,56", "1e5",
           "+5", " 12", "12 ", "      41000000000", "Receita Realizada 2006", "0,001"}) {
         r.push_back(QString::fromLatin1(t));
     }
@@ -79,6 +81,25 @@ TEST(GradeTexto, CadaTextoVoltaIgualEComAsMesmasConversoes) {
             if (const GradeTexto::Palavra w = GradeTexto::Compacta(t)) {
                 EXPECT_EQ(GradeTexto::TextoPalavra(w), t) << nome;
             }
+        }
+    }
+    DefineConvencoes(ConvencoesLocais::Brasileiras());
+}
+
+// Readers that take a word in place of the plain form's check must accept exactly the texts
+// that check accepts.
+TEST(GradeTexto, PalavraSimplesComoValorSimples) {
+    for (const auto& conv : {ConvencoesLocais::Brasileiras(), ConvencoesLocais::Inglesas()}) {
+        DefineConvencoes(conv);
+        for (const QString& t : Textos(5)) {
+            const GradeTexto::Palavra w = GradeTexto::Compacta(t);
+            if (w == 0) {
+                continue;
+            }
+            const QByteArray b = t.toLatin1();
+            EXPECT_EQ(PalavraSimples(w, conv.separadorDecimal),
+                      ValorSimples(b.constData(), b.size(), conv.separadorDecimal))
+                << t.toStdString();
         }
     }
     DefineConvencoes(ConvencoesLocais::Brasileiras());
