@@ -146,8 +146,9 @@ Declaracao::Declaracao(Metadados& metadados, QObject* parent)
     : QObject(parent), metadados_(metadados), arvore_(metadados.classes) {
     arvore_.reinicia(metadados.ano, metadados.periodo);
     arvore_.defineDiario(&diario_);
-    diario_.defineConclusao([this](const QString& nome, std::vector<AlteracaoCelula> celulas) {
-        conclui(nome, std::move(celulas));
+    diario_.defineConclusao([this](const QString& nome, std::vector<AlteracaoCelula> celulas,
+                                   std::vector<AlteracaoGrades> grades) {
+        conclui(nome, std::move(celulas), std::move(grades));
     });
     demonstrativo_.aoEditar = [this] { marcaAlteracao(); };
 }
@@ -187,21 +188,23 @@ void Declaracao::marcaAlteracao() {
             marcadaDuranteDiario_ = true;
             return;
         }
-        conclui(QString(), {});
+        conclui(QString(), {}, {});
         return;
     }
     defineDadosAlterados(true);
 }
 
-void Declaracao::conclui(const QString& nome, std::vector<AlteracaoCelula> celulas) {
+void Declaracao::conclui(const QString& nome, std::vector<AlteracaoCelula> celulas,
+                         std::vector<AlteracaoGrades> grades) {
     const bool marcada = std::exchange(marcadaDuranteDiario_, false) || nome.isEmpty();
     PassoHistorico passo;
     passo.nome = nome;
     passo.celulas = std::move(celulas);
+    passo.grades = std::move(grades);
     if (gerais_ != geraisRegistrados_) {
         passo.geraisAntes = geraisRegistrados_;
         passo.geraisDepois = gerais_;
-        if (passo.celulas.empty() && nome.isEmpty()) {
+        if (passo.celulas.empty() && passo.grades.empty() && nome.isEmpty()) {
             passo.campoGerais = CampoAlterado(geraisRegistrados_, gerais_);
         }
     }
@@ -307,7 +310,7 @@ void Declaracao::reiniciaHistorico() {
 }
 
 void Declaracao::aplicaCelulas(const PassoHistorico& passo, bool depois) {
-    if (passo.celulas.empty()) {
+    if (passo.celulas.empty() && passo.grades.empty()) {
         return;
     }
     std::unordered_map<std::uint64_t, TPasta*> pastas;
@@ -327,6 +330,22 @@ void Declaracao::aplicaCelulas(const PassoHistorico& passo, bool depois) {
             tocadas.push_back(it->second);
         }
         it->second->restauraCelula(a.grade, a.coluna, a.linha, depois ? a.depois : a.antes);
+    }
+    for (const AlteracaoGrades& a : passo.grades) {
+        const auto it = pastas.find(a.pasta);
+        if (it == pastas.end()) {
+            continue;
+        }
+        tocadas.push_back(it->second);
+        const DiarioCelulas::Grades& g = depois ? a.depois : a.antes;
+        for (int l = 1; l < g.linhas; ++l) {
+            for (int c = 0; c < g.colunas; ++c) {
+                it->second->restauraCelula(static_cast<std::int8_t>(GradeCelula::Valores), c, l,
+                                           g.valores.celula(c, l - 1));
+                it->second->restauraCelula(static_cast<std::int8_t>(GradeCelula::Anteriores), c, l,
+                                           g.anteriores.celula(c, l - 1));
+            }
+        }
     }
     std::sort(tocadas.begin(), tocadas.end());
     tocadas.erase(std::unique(tocadas.begin(), tocadas.end()), tocadas.end());

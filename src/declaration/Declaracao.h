@@ -123,7 +123,8 @@ private:
     bool dadosAlterados_ = false;
     QString arquivoAtual_;
 
-    void conclui(const QString& nome, std::vector<AlteracaoCelula> celulas);
+    void conclui(const QString& nome, std::vector<AlteracaoCelula> celulas,
+                 std::vector<AlteracaoGrades> grades);
     // Puts into `passo` the institutions' data changed, added and removed between the two
     // lists; true when one went whose branch nobody kept (the step cannot bring it back).
     bool registraInstituicoes(PassoHistorico& passo,

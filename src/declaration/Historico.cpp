@@ -1,9 +1,17 @@
 #include "declaration/Historico.h"
 
+#include <algorithm>
+
 namespace tavro {
 
 size_t Historico::Tamanho(const PassoHistorico& p) {
-    return p.celulas.size() + p.demonstrativoAntes.size() + p.instituicoesAntes.size() +
+    size_t grades = 0;
+    for (const AlteracaoGrades& g : p.grades) {
+        // As many as the records per cell it stands for: two grids.
+        grades += 2 * static_cast<size_t>(std::max(g.antes.colunas, 0)) *
+                  static_cast<size_t>(std::max(g.antes.linhas - 1, 0));
+    }
+    return p.celulas.size() + grades + p.demonstrativoAntes.size() + p.instituicoesAntes.size() +
            p.inclusoes.size() + p.pesoRamos + (p.geraisAntes ? 1 : 0);
 }
 
@@ -32,7 +40,7 @@ void Historico::empilha(PassoHistorico passo) {
     }
     if (passo.campoGerais >= 0 && indice_ > 0 && limpo_ != indice_ &&
         passos_.back().campoGerais == passo.campoGerais && passos_.back().celulas.empty() &&
-        passo.celulas.empty()) {
+        passos_.back().grades.empty() && passo.celulas.empty() && passo.grades.empty()) {
         passos_.back().geraisDepois = std::move(passo.geraisDepois);
         return;
     }

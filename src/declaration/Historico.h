@@ -55,6 +55,7 @@ struct InstituicaoPasso {
 struct PassoHistorico {
     QString nome;  // "digitação em 3.3.90.30.00.00", shown after "Desfazer"/"Refazer"
     std::vector<AlteracaoCelula> celulas;
+    std::vector<AlteracaoGrades> grades;
     std::optional<DadosGerais> geraisAntes;
     std::optional<DadosGerais> geraisDepois;
     std::vector<QString> demonstrativoAntes;  // empty: untouched
@@ -72,7 +73,7 @@ struct PassoHistorico {
     int campoGerais = -1;
 
     bool vazio() const {
-        return celulas.empty() && !geraisAntes && demonstrativoAntes.empty() &&
+        return celulas.empty() && grades.empty() && !geraisAntes && demonstrativoAntes.empty() &&
                instituicoesAntes.empty() && inclusoes.empty();
     }
 };

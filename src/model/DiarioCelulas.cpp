@@ -2,6 +2,8 @@
 
 #include "model/Pasta.h"
 
+#include <algorithm>
+
 namespace tavro {
 
 size_t DiarioCelulas::Espalha::operator()(const Chave& k) const {
@@ -55,10 +57,35 @@ void DiarioCelulas::fecha() {
         }
     }
     // Whole folders: their grids are read in place, and only the texts that changed are
-    // copied (most cells of a refilled folder come back as they were).
+    // copied (most cells of a refilled folder come back as they were). When most changed, the
+    // grids themselves are handed over: far smaller than a record per cell.
+    std::vector<AlteracaoGrades> grades;
     for (PastaInteira& i : inteiras_) {
         Grades& g = i.grades;
         const int fixas = i.pasta->colunasFixas();
+        size_t mudadas = 0;
+        for (int l = 1; l < g.linhas; ++l) {
+            for (int c = 0; c < g.colunas; ++c) {
+                mudadas += static_cast<size_t>(
+                    !i.pasta->grade().mesmoTexto(c + fixas, l, g.valores, c, l - 1));
+                mudadas += static_cast<size_t>(
+                    !i.pasta->mesmoTextoAnterior(c + fixas, l, g.anteriores, c, l - 1));
+            }
+        }
+        if (mudadas == 0) {
+            continue;
+        }
+        const size_t celulas = static_cast<size_t>(std::max(g.colunas, 0)) *
+                               static_cast<size_t>(std::max(g.linhas - 1, 0)) * 2;
+        if (mudadas * 4 > celulas) {
+            Grades depois;
+            depois.colunas = g.colunas;
+            depois.linhas = g.linhas;
+            depois.valores = i.pasta->grade().area(fixas, 1);
+            depois.anteriores = i.pasta->areaAnterior();
+            grades.push_back({i.pasta->id(), std::move(g), std::move(depois)});
+            continue;
+        }
         for (const std::int8_t grade : {static_cast<std::int8_t>(GradeCelula::Valores),
                                         static_cast<std::int8_t>(GradeCelula::Anteriores)}) {
             const GradeTexto& antes = grade == 0 ? g.valores : g.anteriores;
@@ -81,7 +108,7 @@ void DiarioCelulas::fecha() {
     }
     esquece();
     if (conclusao_) {
-        conclusao_(nome_, std::move(alteracoes));
+        conclusao_(nome_, std::move(alteracoes), std::move(grades));
     }
 }
 

@@ -17,7 +17,8 @@
 // hands over its two spreadsheet grids whole (guardaGrades): one record for the folder instead
 // of one per cell, after which the cells it covers need no record of their own. What closes
 // the opening is the same either way: the cells whose text really changed, each once, with the
-// text it had when the opening first touched it.
+// text it had when the opening first touched it; for a folder recorded whole most of whose
+// cells changed, its grids before and after instead (AlteracaoGrades).
 
 #include "model/GradeTexto.h"
 
@@ -52,9 +53,12 @@ struct AlteracaoCelula {
     TextoCelula depois;
 };
 
+struct AlteracaoGrades;
+
 class DiarioCelulas {
 public:
-    using Conclusao = std::function<void(const QString& nome, std::vector<AlteracaoCelula>)>;
+    using Conclusao = std::function<void(const QString& nome, std::vector<AlteracaoCelula>,
+                                         std::vector<AlteracaoGrades>)>;
 
     // Called when the outermost opening closes, also when nothing changed.
     void defineConclusao(Conclusao conclusao) { conclusao_ = std::move(conclusao); }
@@ -138,6 +142,14 @@ private:
     std::unordered_set<const TPasta*> comAnotadas_;
     const TPasta* ultimaAnotada_ = nullptr;
     Conclusao conclusao_;
+};
+
+// A folder recorded whole most of whose cells changed (an import refilling it): its grids
+// before and after, data cells only, instead of two records per cell.
+struct AlteracaoGrades {
+    std::uint64_t pasta;  // TNodo::id()
+    DiarioCelulas::Grades antes;
+    DiarioCelulas::Grades depois;
 };
 
 // Keeps the journal open for its lifetime (no-op when `diario` is null).

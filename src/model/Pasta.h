@@ -142,6 +142,8 @@ public:
     // A cell of the previous-value grid, stored or not (reading it never stores the grid).
     QString textoAnterior(int colunaGrade, int linha) const;
     TextoCelula celulaAnterior(int colunaGrade, int linha) const;
+    // The data cells of the previous-value grid (from the first data column and row 1).
+    GradeTexto areaAnterior() const { return anteriores().area(colunasFixas(), 1); }
     // Whether that cell holds the same text as the cell (coluna, linha) of `grade`.
     bool mesmoTextoAnterior(int colunaGrade, int linha, const GradeTexto& grade, int coluna,
                             int linhaOutra) const;

@@ -113,6 +113,8 @@ struct CasoAlteracao {
     const char* descricao;
     const char* nomePasso;
     std::function<void(Declaracao&)> altera;
+    // Most cells of a folder recorded whole change: the step keeps its grids, not cells.
+    bool porGrades = false;
 };
 
 }  // namespace
@@ -170,6 +172,22 @@ TEST(Historico, CadaAlteracaoDesfeitaERefeitaComTotais) {
              p->defineFolhasEmLote({{1, 2, QStringLiteral("9")}, {0, 3, QStringLiteral("4,5")}});
              d.marcaAlteracao();
          }},
+        {"every cell of a folder refilled with other amounts, as one step",
+         "substituição da planilha",
+         [](Declaracao& d) {
+             AlteracaoEmLote lote(d, QStringLiteral("substituição da planilha"));
+             TPasta* p = Pasta(d, 1);
+             p->limpaValores();
+             std::vector<TPasta::CelulaLida> celulas;
+             for (int r = 0; r < p->itens().quantidade(); ++r) {
+                 for (int c = 0; c < p->colunas().quantidade(); ++c) {
+                     celulas.push_back({c, r, QStringLiteral("%1,5").arg(r * 10 + c + 1)});
+                 }
+             }
+             p->defineFolhasEmLote(celulas);
+             d.marcaAlteracao();
+         },
+         true},
         {"debug fill of every folder as one step", "preenchimento aleatório",
          [](Declaracao& d) {
              InteracaoRoteirizada ui;
@@ -210,6 +228,9 @@ TEST(Historico, CadaAlteracaoDesfeitaERefeitaComTotais) {
         ASSERT_EQ(s.d.historico().quantidade(), 1);
         EXPECT_EQ(s.d.historico().aDesfazer()->nome, QString::fromUtf8(caso.nomePasso));
         EXPECT_TRUE(s.d.dadosAlterados());
+        if (caso.porGrades) {
+            EXPECT_FALSE(s.d.historico().aDesfazer()->grades.empty());
+        }
 
         ASSERT_TRUE(s.d.desfaz());
         EXPECT_EQ(PrimeiraDiferenca(Retrato(s.d), antes), QString());
