@@ -116,7 +116,7 @@ void Tabela::garanteOrdem() const {
             }
         }
     }
-    std::stable_sort(ordenadas_.begin(), ordenadas_.end(), [&](int a, int b) {
+    const auto antes = [&](int a, int b) {
         for (size_t i = 0; i < chaves.size(); ++i) {
             const int k = chaves[i];
             if (!chavesTexto[i].empty()) {
@@ -133,7 +133,11 @@ void Tabela::garanteOrdem() const {
             }
         }
         return false;
-    });
+    };
+    // The tables are mostly written in their sort order already: one pass confirms it.
+    if (!std::is_sorted(ordenadas_.begin(), ordenadas_.end(), antes)) {
+        std::stable_sort(ordenadas_.begin(), ordenadas_.end(), antes);
+    }
 }
 
 const TabelaDados& Tabela::dados() const {
