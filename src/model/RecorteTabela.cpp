@@ -176,6 +176,41 @@ public:
         return true;
     }
 
+    // The end of the value of a field, at its closing quote, the cursor after it; nullptr
+    // without one, and also when the field does not take the value (then the cursor is left
+    // anywhere: the pass gives up). A number in the plain form is read once, up to the quote.
+    const char* valor(const CampoLido& campo) {
+        const char* p = p_;
+        if (campo.numero) {
+            // -?[0-9]{1,digitos}(.[0-9]+)? right before the quote, as NumeroSimples takes it.
+            if (p != fim_ && *p == '-') {
+                ++p;
+            }
+            const char* digitos = p;
+            while (p != fim_ && Digito(*p)) {
+                ++p;
+            }
+            if (p != digitos && p - digitos <= campo.digitos) {
+                if (p != fim_ && *p == '.' && campo.campo.tipo == TipoCampo::Decimal) {
+                    const char* decimais = ++p;
+                    while (p != fim_ && Digito(*p)) {
+                        ++p;
+                    }
+                    if (p == decimais) {
+                        p = fim_;  // not the plain form: the general check below decides
+                    }
+                }
+                if (p != fim_ && *p == '"') {
+                    p_ = p + 1;
+                    return p;
+                }
+            }
+        }
+        const char* inicio = p_;
+        const char* fim = valor();
+        return fim != nullptr && campo.aceita(inicio, fim) ? fim : nullptr;
+    }
+
     // The end of the value, at its closing quote, the cursor after it; nullptr without one.
     const char* valor() {
         const auto* aspas =
@@ -281,18 +316,16 @@ bool PercorreLinhas(Cursor& c, const std::vector<CampoLido>& lidos, PorLinha&& l
                 break;
             }
             const char* inicio = c.posicao();
-            const char* fim = c.valor();
-            if (fim == nullptr) {
-                return false;
-            }
             if (k < 0) {
-                if (!TextoSimples(inicio, fim)) {
+                const char* fim = c.valor();
+                if (fim == nullptr || !TextoSimples(inicio, fim)) {
                     return false;
                 }
                 continue;
             }
             const std::uint64_t bit = std::uint64_t{1} << k;
-            if ((presentes & bit) != 0 || !lidos[static_cast<size_t>(k)].aceita(inicio, fim)) {
+            const char* fim = c.valor(lidos[static_cast<size_t>(k)]);
+            if ((presentes & bit) != 0 || fim == nullptr) {
                 return false;
             }
             presentes |= bit;
