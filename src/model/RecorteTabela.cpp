@@ -361,7 +361,7 @@ std::optional<TabelaDados> LePacote(const QByteArray& texto, const QString& orig
     const int n = static_cast<int>(cabecalho.campos().size());
     ConstrutorTabela tabela(cabecalho.campos(), origem);
     std::string buffer;
-    const bool vouched =
+    const bool garantido =
         PercorreLinhas(c, lidos,
                        [&](const std::vector<std::string_view>& valores, std::uint64_t presentes,
                            const char*, const char*) {
@@ -376,7 +376,7 @@ std::optional<TabelaDados> LePacote(const QByteArray& texto, const QString& orig
                            }
                            tabela.fimLinha();
                        });
-    if (!vouched) {
+    if (!garantido) {
         return std::nullopt;
     }
     return tabela.conclui();
@@ -404,7 +404,7 @@ std::optional<QByteArray> RecortaPacote(const QByteArray& texto, const QString& 
     }
 
     QByteArray saida = texto.left(c.posicao() - texto.constData());
-    const bool vouched = PercorreLinhas(
+    const bool garantido = PercorreLinhas(
         c, lidos,
         [&](const std::vector<std::string_view>& daLinha, std::uint64_t presentes,
             const char* inicioLinha, const char* fimLinha) {
@@ -421,7 +421,7 @@ std::optional<QByteArray> RecortaPacote(const QByteArray& texto, const QString& 
                 saida.append(inicioLinha, fimLinha - inicioLinha);
             }
         });
-    if (!vouched) {
+    if (!garantido) {
         return std::nullopt;
     }
     saida.append(Fim.data(), static_cast<qsizetype>(Fim.size()));

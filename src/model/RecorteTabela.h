@@ -4,8 +4,9 @@
 // hold every municipality, and a declaration needs the few rows of its own).
 //
 // The pass vouches for a text only in the exact form the packer writes (TabelaDados::escreve:
-// ISO-8859-1 declaration, no indentation, one ROW element per row, values without escapes or
-// control characters) and only when every value of every row is one TabelaDados::Le accepts.
+// ISO-8859-1 declaration, no indentation, one ROW element per row, values without control
+// characters or character references, '&' only in the five named entity references) and only
+// when every value of every row is one the XML parser's reading accepts.
 // Anything else, or a key field that is missing or not an integer field, gives no answer: the
 // caller then parses the whole text, which reports what is wrong exactly as it always has, or
 // finds the same rows.
@@ -22,7 +23,7 @@
 
 namespace tavro {
 
-// The whole text read as TabelaDados::Le reads it, in one pass over its bytes; std::nullopt
+// The whole table, as TabelaDados::LeComAnalisador reads it, in one pass over the bytes; nullopt
 // when the pass cannot vouch for the text (see above).
 std::optional<TabelaDados> LePacote(const QByteArray& texto, const QString& origem);
 
