@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -86,13 +87,21 @@ void EsvaziaCaches() {
     benchmark::ClobberMemory();
 }
 
-// What a fresh run holds before its first open: the packages unpacked and the tables start-up
-// reads loaded anew; nothing parsed by an earlier open survives.
-std::unique_ptr<Metadados> ExecucaoNova(const Contexto& c) {
-    auto m = std::make_unique<Metadados>();
-    CarregaMetadados(c.ambiente, *m);
+// What a fresh run holds before its first open: its own new work folder, as start-up makes one,
+// with the packages unpacked and the tables start-up reads loaded anew; nothing parsed or
+// extracted by an earlier open survives.
+struct Execucao {
+    QTemporaryDir pasta;
+    Metadados metadados;  // destroyed before the folder it reads from
+};
+
+std::unique_ptr<Execucao> ExecucaoNova(const Contexto& c) {
+    auto e = std::make_unique<Execucao>();
+    Ambiente ambiente = c.ambiente;
+    ambiente.pastaTrabalho = e->pasta.path() + QStringLiteral("/");
+    CarregaMetadados(ambiente, e->metadados);
     EsvaziaCaches();
-    return m;
+    return e;
 }
 
 }  // namespace
@@ -156,10 +165,10 @@ static void AbrirPrimeiraVez(benchmark::State& estado) {
     DefineInteracao(&silenciosa);
     for (auto _ : estado) {
         estado.PauseTiming();
-        std::unique_ptr<Metadados> m = ExecucaoNova(c);
+        std::unique_ptr<Execucao> m = ExecucaoNova(c);
         std::unique_ptr<Declaracao> d;
         estado.ResumeTiming();
-        AbreDeclaracao(d, *m, c.arquivo, c.ambiente.pastaArquivos);
+        AbreDeclaracao(d, m->metadados, c.arquivo, c.ambiente.pastaArquivos);
         benchmark::DoNotOptimize(d.get());
         estado.PauseTiming();
         d.reset();
@@ -175,7 +184,7 @@ static void Base_AnalisaEPercorreXmlFrio(benchmark::State& estado) {
     Contexto& c = Ctx(static_cast<int>(estado.range(0)));
     for (auto _ : estado) {
         estado.PauseTiming();
-        std::unique_ptr<Metadados> m = ExecucaoNova(c);
+        std::unique_ptr<Execucao> m = ExecucaoNova(c);
         estado.ResumeTiming();
         benchmark::DoNotOptimize(AnalisaEPercorre(c.arquivo));
         estado.PauseTiming();

@@ -5,7 +5,9 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace tavro {
 
@@ -43,16 +45,51 @@ bool NomeSimples(std::string_view n) {
     return true;
 }
 
-// Free of what a parser rewrites or refuses in a value: markup, entity references, tabs and
-// line breaks.
-bool TextoSimples(const char* p, const char* fim) {
+// The length of the entity reference at `p` that the parser replaces by one character (`c`),
+// as the packer writes a value's '&', '<', '>', '"' and '\''; 0 at anything else.
+size_t Entidade(const char* p, const char* fim, char& c) {
+    static constexpr std::pair<std::string_view, char> Entidades[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    const std::string_view resto(p, static_cast<size_t>(fim - p));
+    for (const auto& [nome, caractere] : Entidades) {
+        if (resto.substr(0, nome.size()) == nome) {
+            c = caractere;
+            return nome.size();
+        }
+    }
+    return 0;
+}
+
+// Free of what a parser rewrites or refuses in a value: markup, entity references (with
+// `entidades`, all but those Entidade replaces), tabs and line breaks.
+bool TextoSimples(const char* p, const char* fim, bool entidades = false) {
     for (; p != fim; ++p) {
         const auto u = static_cast<unsigned char>(*p);
-        if (u < 0x20 || u == '<' || u == '&') {
+        if (u < 0x20 || u == '<') {
+            return false;
+        }
+        char c = 0;
+        if (u == '&' && (!entidades || Entidade(p, fim, c) == 0)) {
             return false;
         }
     }
     return true;
+}
+
+// A value of TextoSimples(..., true) as the parser gives it: its entity references replaced.
+std::string_view SemEntidades(std::string_view v, std::string& buffer) {
+    if (v.find('&') == std::string_view::npos) {
+        return v;
+    }
+    buffer.clear();
+    const char* fim = v.data() + v.size();
+    for (const char* p = v.data(); p != fim;) {
+        char c = *p;
+        const size_t n = *p == '&' ? Entidade(p, fim, c) : 0;
+        buffer.push_back(c);
+        p += n > 0 ? n : 1;
+    }
+    return buffer;
 }
 
 // -?[0-9]+, and with `decimal` optionally .[0-9]+, of at most `digitos` integer digits.
@@ -87,7 +124,7 @@ struct CampoLido {
 
     bool aceita(const char* p, const char* fim) const {
         if (!numero) {
-            return TextoSimples(p, fim);
+            return TextoSimples(p, fim, true);
         }
         return NumeroSimples(p, fim, campo.tipo == TipoCampo::Decimal, digitos) ||
                (TextoSimples(p, fim) &&
@@ -139,6 +176,41 @@ public:
         return true;
     }
 
+    // The end of the value of a field, at its closing quote, the cursor after it; nullptr
+    // without one, and also when the field does not take the value (then the cursor is left
+    // anywhere: the pass gives up). A number in the plain form is read once, up to the quote.
+    const char* valor(const CampoLido& campo) {
+        const char* p = p_;
+        if (campo.numero) {
+            // -?[0-9]{1,digitos}(.[0-9]+)? right before the quote, as NumeroSimples takes it.
+            if (p != fim_ && *p == '-') {
+                ++p;
+            }
+            const char* digitos = p;
+            while (p != fim_ && Digito(*p)) {
+                ++p;
+            }
+            if (p != digitos && p - digitos <= campo.digitos) {
+                if (p != fim_ && *p == '.' && campo.campo.tipo == TipoCampo::Decimal) {
+                    const char* decimais = ++p;
+                    while (p != fim_ && Digito(*p)) {
+                        ++p;
+                    }
+                    if (p == decimais) {
+                        p = fim_;  // not the plain form: the general check below decides
+                    }
+                }
+                if (p != fim_ && *p == '"') {
+                    p_ = p + 1;
+                    return p;
+                }
+            }
+        }
+        const char* inicio = p_;
+        const char* fim = valor();
+        return fim != nullptr && campo.aceita(inicio, fim) ? fim : nullptr;
+    }
+
     // The end of the value, at its closing quote, the cursor after it; nullptr without one.
     const char* valor() {
         const auto* aspas =
@@ -154,67 +226,73 @@ private:
     const char* fim_;
 };
 
-}  // namespace
-
-std::optional<QByteArray> RecortaPacote(const QByteArray& texto, const QString& origem,
-                                        const QStringList& campos,
-                                        const std::vector<std::int64_t>& valores) {
-    if (static_cast<size_t>(campos.size()) != valores.size()) {
-        return std::nullopt;
-    }
-    Cursor c(texto.constData(), texto.constData() + texto.size());
+// The header of a text in the packer's form, the cursor left at its first row: the fields as
+// the table reader sees them, and how the pass reads each. False when the pass cannot vouch for
+// the header.
+bool LeCabecalho(Cursor& c, const QByteArray& texto, const QString& origem, TabelaDados& cabecalho,
+                 std::vector<CampoLido>& lidos) {
     std::string_view nome;
     if (!c.literal(Cabecalho)) {
-        return std::nullopt;
+        return false;
     }
     while (c.literal("<FIELD")) {
         while (c.comecoAtributo(nome)) {
             const char* inicio = c.posicao();
             const char* fim = c.valor();
             if (fim == nullptr || !TextoSimples(inicio, fim)) {
-                return std::nullopt;
+                return false;
             }
         }
         if (!c.literal("/>")) {
-            return std::nullopt;
+            return false;
         }
     }
     if (!c.literal(FimCampos)) {
-        return std::nullopt;
+        return false;
     }
-
-    // The fields as the table reader sees them, from the header alone.
-    QByteArray saida = texto.left(c.posicao() - texto.constData());
-    std::vector<CampoLido> lidos;
-    std::vector<int> chaves;
     try {
-        const TabelaDados cabecalho = TabelaDados::Le(
-            saida + QByteArray(Fim.data(), static_cast<qsizetype>(Fim.size())), origem);
-        for (const Campo& campo : cabecalho.campos()) {
-            CampoLido l{campo};
-            const QByteArray n = campo.nome.toUtf8();
-            if (NomeSimples(std::string_view(n.constData(), static_cast<size_t>(n.size())))) {
-                l.comecoAtributo = n.toStdString() + "=\"";
-            }
-            l.numero = campo.tipo == TipoCampo::Inteiro || campo.tipo == TipoCampo::Decimal;
-            l.digitos = TabelaDados::DigitosAceitos(campo);
-            lidos.push_back(std::move(l));
-        }
-        for (const QString& campo : campos) {
-            const int k = cabecalho.indiceCampo(campo);
-            if (k < 0 || lidos[static_cast<size_t>(k)].campo.tipo != TipoCampo::Inteiro) {
-                return std::nullopt;
-            }
-            chaves.push_back(k);
-        }
+        // The header alone, through the parser: the fields exactly as a whole read gets them.
+        QByteArray soCabecalho = texto.left(c.posicao() - texto.constData());
+        soCabecalho.append(Fim.data(), static_cast<qsizetype>(Fim.size()));
+        cabecalho = TabelaDados::LeComAnalisador(soCabecalho, origem);
     } catch (const Excecao&) {
-        return std::nullopt;
+        return false;
     }
-    const int n = static_cast<int>(lidos.size());
+    const std::vector<Campo>& campos = cabecalho.campos();
+    const size_t n = campos.size();
     if (n == 0 || n > 64) {
-        return std::nullopt;
+        return false;
     }
+    for (const Campo& campo : campos) {
+        CampoLido l{campo};
+        const QByteArray nomeCampo = campo.nome.toUtf8();
+        if (NomeSimples(
+                std::string_view(nomeCampo.constData(), static_cast<size_t>(nomeCampo.size())))) {
+            l.comecoAtributo = nomeCampo.toStdString() + "=\"";
+        }
+        l.numero = campo.tipo == TipoCampo::Inteiro || campo.tipo == TipoCampo::Decimal;
+        l.digitos = TabelaDados::DigitosAceitos(campo);
+        lidos.push_back(std::move(l));
+    }
+    // Two fields of one name: which of them an attribute fills is the parser's business.
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if (campos[i].nome == campos[j].nome) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
+// Walks every row from the cursor to the end of the text, checking each value as the reader
+// would, and hands each one to `linha(valores, presentes, inicio, fim)`: the values by field
+// (those whose bit is set in `presentes`) and the row's bytes. False when the pass cannot vouch
+// for the text, possibly after some rows were handed over.
+template <class PorLinha>
+bool PercorreLinhas(Cursor& c, const std::vector<CampoLido>& lidos, PorLinha&& linha) {
+    const int n = static_cast<int>(lidos.size());
+    std::string_view nome;
     std::vector<std::string_view> daLinha(static_cast<size_t>(n));
     while (c.literal("<ROW")) {
         const char* inicioLinha = c.posicao() - 4;
@@ -238,19 +316,17 @@ std::optional<QByteArray> RecortaPacote(const QByteArray& texto, const QString& 
                 break;
             }
             const char* inicio = c.posicao();
-            const char* fim = c.valor();
-            if (fim == nullptr) {
-                return std::nullopt;
-            }
             if (k < 0) {
-                if (!TextoSimples(inicio, fim)) {
-                    return std::nullopt;
+                const char* fim = c.valor();
+                if (fim == nullptr || !TextoSimples(inicio, fim)) {
+                    return false;
                 }
                 continue;
             }
             const std::uint64_t bit = std::uint64_t{1} << k;
-            if ((presentes & bit) != 0 || !lidos[static_cast<size_t>(k)].aceita(inicio, fim)) {
-                return std::nullopt;
+            const char* fim = c.valor(lidos[static_cast<size_t>(k)]);
+            if ((presentes & bit) != 0 || fim == nullptr) {
+                return false;
             }
             presentes |= bit;
             daLinha[static_cast<size_t>(k)] =
@@ -258,28 +334,95 @@ std::optional<QByteArray> RecortaPacote(const QByteArray& texto, const QString& 
             proximo = k + 1 == n ? 0 : k + 1;
         }
         if (!c.literal("/>")) {
-            return std::nullopt;
+            return false;
         }
-        bool igual = true;
-        for (size_t i = 0; i < chaves.size() && igual; ++i) {
-            const int k = chaves[i];
-            const std::string_view v = daLinha[static_cast<size_t>(k)];
-            std::int64_t lido = 0;
-            igual = (presentes & (std::uint64_t{1} << k)) != 0 &&
-                    std::from_chars(v.data(), v.data() + v.size(), lido).ec == std::errc() &&
-                    lido == valores[i];
-        }
-        if (igual) {
-            saida.append(inicioLinha, c.posicao() - inicioLinha);
-        }
+        linha(daLinha, presentes, inicioLinha, c.posicao());
     }
     if (!c.literal(Fim)) {
-        return std::nullopt;
+        return false;
     }
     for (const char* p = c.posicao(); p != c.fim(); ++p) {
         if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<TabelaDados> LePacote(const QByteArray& texto, const QString& origem) {
+    Cursor c(texto.constData(), texto.constData() + texto.size());
+    TabelaDados cabecalho;
+    std::vector<CampoLido> lidos;
+    if (!LeCabecalho(c, texto, origem, cabecalho, lidos)) {
+        return std::nullopt;
+    }
+    const int n = static_cast<int>(cabecalho.campos().size());
+    ConstrutorTabela tabela(cabecalho.campos(), origem);
+    std::string buffer;
+    const bool garantido =
+        PercorreLinhas(c, lidos,
+                       [&](const std::vector<std::string_view>& valores, std::uint64_t presentes,
+                           const char*, const char*) {
+                           for (int k = 0; k < n; ++k) {
+                               if ((presentes & (std::uint64_t{1} << k)) != 0) {
+                                   const std::string_view v = valores[static_cast<size_t>(k)];
+                                   const std::string_view lido = SemEntidades(v, buffer);
+                                   tabela.valor(k, lido, lido.data() == v.data());
+                               } else {
+                                   tabela.nulo(k);
+                               }
+                           }
+                           tabela.fimLinha();
+                       });
+    if (!garantido) {
+        return std::nullopt;
+    }
+    return tabela.conclui();
+}
+
+std::optional<QByteArray> RecortaPacote(const QByteArray& texto, const QString& origem,
+                                        const QStringList& campos,
+                                        const std::vector<std::int64_t>& valores) {
+    if (static_cast<size_t>(campos.size()) != valores.size()) {
+        return std::nullopt;
+    }
+    Cursor c(texto.constData(), texto.constData() + texto.size());
+    TabelaDados cabecalho;
+    std::vector<CampoLido> lidos;
+    if (!LeCabecalho(c, texto, origem, cabecalho, lidos)) {
+        return std::nullopt;
+    }
+    std::vector<int> chaves;
+    for (const QString& campo : campos) {
+        const int k = cabecalho.indiceCampo(campo);
+        if (k < 0 || lidos[static_cast<size_t>(k)].campo.tipo != TipoCampo::Inteiro) {
             return std::nullopt;
         }
+        chaves.push_back(k);
+    }
+
+    QByteArray saida = texto.left(c.posicao() - texto.constData());
+    const bool garantido = PercorreLinhas(
+        c, lidos,
+        [&](const std::vector<std::string_view>& daLinha, std::uint64_t presentes,
+            const char* inicioLinha, const char* fimLinha) {
+            bool igual = true;
+            for (size_t i = 0; i < chaves.size() && igual; ++i) {
+                const int k = chaves[i];
+                const std::string_view v = daLinha[static_cast<size_t>(k)];
+                std::int64_t lido = 0;
+                igual = (presentes & (std::uint64_t{1} << k)) != 0 &&
+                        std::from_chars(v.data(), v.data() + v.size(), lido).ec == std::errc() &&
+                        lido == valores[i];
+            }
+            if (igual) {
+                saida.append(inicioLinha, fimLinha - inicioLinha);
+            }
+        });
+    if (!garantido) {
+        return std::nullopt;
     }
     saida.append(Fim.data(), static_cast<qsizetype>(Fim.size()));
     return saida;

@@ -104,36 +104,45 @@ void Tabela::garanteOrdem() const {
         return;
     }
     // Texts sort as a Brazilian user reads them ("Água" before "Brasília"), letter case ignored;
-    // the collation keys are computed once per text field.
+    // the collation keys, and the numbers of the other fields, are taken once per field.
     QCollator colacao(QLocale(QLocale::Portuguese, QLocale::Brazil));
     colacao.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<std::vector<QCollatorSortKey>> chavesTexto(chaves.size());
+    std::vector<std::vector<double>> chavesNumero(chaves.size());
     for (size_t i = 0; i < chaves.size(); ++i) {
         if (d.campos()[chaves[i]].tipo == TipoCampo::Texto) {
             chavesTexto[i].reserve(d.linhas());
             for (int l = 0; l < d.linhas(); ++l) {
                 chavesTexto[i].push_back(colacao.sortKey(d.texto(l, chaves[i])));
             }
+        } else {
+            chavesNumero[i].reserve(d.linhas());
+            for (int l = 0; l < d.linhas(); ++l) {
+                chavesNumero[i].push_back(d.decimal(l, chaves[i]));
+            }
         }
     }
-    std::stable_sort(ordenadas_.begin(), ordenadas_.end(), [&](int a, int b) {
+    const auto antes = [&](int a, int b) {
         for (size_t i = 0; i < chaves.size(); ++i) {
-            const int k = chaves[i];
             if (!chavesTexto[i].empty()) {
                 const int cmp = chavesTexto[i][a].compare(chavesTexto[i][b]);
                 if (cmp != 0) {
                     return cmp < 0;
                 }
-            } else {
-                const double x = d.decimal(a, k);
-                const double y = d.decimal(b, k);
+            } else if (!chavesNumero[i].empty()) {
+                const double x = chavesNumero[i][a];
+                const double y = chavesNumero[i][b];
                 if (x != y) {
                     return x < y;
                 }
             }
         }
         return false;
-    });
+    };
+    // The tables are mostly written in their sort order already: one pass confirms it.
+    if (!std::is_sorted(ordenadas_.begin(), ordenadas_.end(), antes)) {
+        std::stable_sort(ordenadas_.begin(), ordenadas_.end(), antes);
+    }
 }
 
 const TabelaDados& Tabela::dados() const {

@@ -3,6 +3,7 @@
 #include "base/Arquivos.h"
 #include "base/Excecao.h"
 #include "model/ErroXml.h"
+#include "model/RecorteTabela.h"
 
 #include <QFile>
 
@@ -12,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
@@ -86,8 +88,8 @@ int CasasEscritas(const Campo& c) {
 // are mostly distinct stops looking after a while.
 class TextosRepetidos {
 public:
-    QString texto(const char* valor, size_t linhasLidas) {
-        const std::string_view v(valor);
+    // `latin1`: the value is ISO-8859-1 bytes (the single pass), otherwise UTF-8 (the parser).
+    QString texto(std::string_view v, size_t linhasLidas, bool latin1 = false) {
         if (ativo_) {
             auto it = vistos_.find(v);
             if (it != vistos_.end()) {
@@ -97,16 +99,18 @@ public:
                 ativo_ = false;
                 vistos_.clear();
             } else {
-                return vistos_
-                    .emplace(v, QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size())))
-                    .first->second;
+                return vistos_.emplace(v, Converte(v, latin1)).first->second;
             }
         }
-        return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+        return Converte(v, latin1);
     }
 
 private:
-    std::unordered_map<std::string_view, QString> vistos_;  // views into the parsed document
+    static QString Converte(std::string_view v, bool latin1) {
+        const auto n = static_cast<qsizetype>(v.size());
+        return latin1 ? QString::fromLatin1(v.data(), n) : QString::fromUtf8(v.data(), n);
+    }
+    std::unordered_map<std::string_view, QString> vistos_;  // views into the text read
     bool ativo_ = true;
 };
 
@@ -252,12 +256,16 @@ int TabelaDados::DigitosAceitos(const Campo& campo) {
 }
 
 void TabelaDados::defineValor(int campo, const char* valor, const QString& origem) {
+    defineValor(campo, valor, valor + std::strlen(valor), origem);
+}
+
+void TabelaDados::defineValor(int campo, const char* valor, const char* fim,
+                              const QString& origem) {
     Coluna& c = colunas_[campo];
     const Campo& f = campos_[campo];
-    const char* fim = valor + std::strlen(valor);
     const auto onde = [&] {
         return QStringLiteral("valor \"%1\" do campo %2, linha %3,")
-            .arg(QString::fromUtf8(valor), f.nome)
+            .arg(QString::fromUtf8(valor, fim - valor), f.nome)
             .arg(linhas_ + 1);
     };
     if (f.tipo != TipoCampo::Inteiro && f.tipo != TipoCampo::Decimal) {
@@ -293,6 +301,41 @@ void TabelaDados::defineValor(int campo, const char* valor, const QString& orige
 }
 
 TabelaDados TabelaDados::Le(const QByteArray& conteudo, const QString& origem) {
+    if (std::optional<TabelaDados> t = LePacote(conteudo, origem)) {
+        return std::move(*t);
+    }
+    return LeComAnalisador(conteudo, origem);
+}
+
+struct ConstrutorTabela::Repetidos {
+    std::vector<TextosRepetidos> colunas;
+};
+
+ConstrutorTabela::ConstrutorTabela(std::vector<Campo> campos, const QString& origem)
+    : t_(std::move(campos)), repetidos_(std::make_unique<Repetidos>()) {
+    t_.origem_ = origem;
+    repetidos_->colunas.resize(t_.campos_.size());
+}
+
+ConstrutorTabela::~ConstrutorTabela() = default;
+
+void ConstrutorTabela::valor(int campo, std::string_view latin1, bool noTexto) {
+    const TipoCampo tipo = t_.campos_[campo].tipo;
+    if (tipo == TipoCampo::Texto || tipo == TipoCampo::DataHora) {
+        TabelaDados::Coluna& c = t_.colunas_[campo];
+        // Only views into the text may be kept to share repeated texts.
+        c.textos.push_back(
+            noTexto ? repetidos_->colunas[static_cast<size_t>(campo)].texto(latin1, c.textos.size(),
+                                                                            true)
+                    : QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
+        c.nulos.push_back(false);
+    } else {
+        // A number is ASCII: its bytes read the same in either encoding.
+        t_.defineValor(campo, latin1.data(), latin1.data() + latin1.size(), t_.origem_);
+    }
+}
+
+TabelaDados TabelaDados::LeComAnalisador(const QByteArray& conteudo, const QString& origem) {
     pugi::xml_document doc;
     const pugi::xml_parse_result r =
         doc.load_buffer(conteudo.constData(), static_cast<size_t>(conteudo.size()),

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +38,11 @@ class TabelaDados {
 public:
     // Parses a data packet. Raises Excecao with a Portuguese message naming `origem` when the
     // text is not a well-formed data packet or a value does not match its field's type.
+    // A text in the packer's exact form is read by a single pass over its bytes
+    // (RecorteTabela.h); any other goes through the XML parser. Both give the same table.
     static TabelaDados Le(const QByteArray& conteudo, const QString& origem);
+    // Le always through the XML parser: the reference the single pass must equal.
+    static TabelaDados LeComAnalisador(const QByteArray& conteudo, const QString& origem);
     static TabelaDados LeArquivo(const QString& caminho);
     // Whether Le takes `valor` as a value of that field (a text always; a number when it passes
     // the checks above), without keeping it.
@@ -72,6 +77,7 @@ public:
     QByteArray escreve() const;
 
 private:
+    friend class ConstrutorTabela;
     struct Coluna {
         std::vector<std::int64_t> inteiros;
         std::vector<double> decimais;
@@ -79,12 +85,33 @@ private:
         std::vector<bool> nulos;
     };
     void defineValor(int campo, const char* valor, const QString& origem);
+    void defineValor(int campo, const char* valor, const char* fim, const QString& origem);
     void defineNulo(int campo);
 
     QString origem_;  // the file read, for messages
     std::vector<Campo> campos_;
     std::vector<Coluna> colunas_;
     int linhas_ = 0;
+};
+
+// Fills a table row by row from the values of a text in the packer's form that the pass of
+// RecorteTabela.h has already checked (each one TabelaDados::Le accepts): the table is what Le
+// gives for that text.
+class ConstrutorTabela {
+public:
+    ConstrutorTabela(std::vector<Campo> campos, const QString& origem);
+    ~ConstrutorTabela();
+    // A value in ISO-8859-1, entity references replaced; `noTexto`: the bytes are in the text
+    // read, which outlives the builder (otherwise they are gone after the call).
+    void valor(int campo, std::string_view latin1, bool noTexto = true);
+    void nulo(int campo) { t_.defineNulo(campo); }
+    void fimLinha() { ++t_.linhas_; }
+    TabelaDados conclui() { return std::move(t_); }
+
+private:
+    struct Repetidos;
+    TabelaDados t_;
+    std::unique_ptr<Repetidos> repetidos_;
 };
 
 }  // namespace tavro

@@ -1,11 +1,14 @@
 #include "base/Excecao.h"
 #include "model/Metadados.h"
+#include "model/RecorteTabela.h"
 #include "model/Tabela.h"
 #include "model/TabelaTexto.h"
 
 #include "support/PastaTeste.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tavro;
 using teste::PastaTeste;
@@ -333,7 +336,7 @@ TEST(Tabela, RecorteDeUmaChaveIgualAoDaTabelaInteira) {
          troca("COD_UF=\"35\" COD_MUNI=\"520110\"", "COD_MUNI=\"520110\" COD_UF=\"35\""), true},
         {"zeros à esquerda na chave", troca("COD_MUNI=\"530010\"", "COD_MUNI=\"0530010\""), true},
         {"decimal em notação científica", troca("NUM_POPU=\"7\"", "NUM_POPU=\"7e0\""), true},
-        {"referência de entidade", troca("Prefixo", "A &amp; B"), false},
+        {"referência de entidade", troca("Prefixo", "A &amp; B"), true},
         {"tabulação num texto", troca("Prefixo", "A\tB"), false},
         {"atributo repetido", troca("<ROW COD_UF=\"35\"", "<ROW COD_UF=\"52\" COD_UF=\"35\""),
          false},
@@ -393,4 +396,134 @@ TEST(Tabela, RecorteDeUmaChaveIgualAoDaTabelaInteira) {
     EXPECT_FALSE(Recorta(ausente, false, campos, {52, 520110}).erro.isEmpty());
     EXPECT_EQ(Recorta(ausente, false, campos, {52, 520110}).erro,
               Recorta(ausente, true, campos, {52, 520110}).erro);
+}
+
+namespace {
+
+// Everything a read gives: the fields, then each row's values (null as \N, numbers as the
+// exact double or integer read), or the message of the failure.
+QStringList Conteudo(const std::function<TabelaDados()>& le) {
+    QStringList r;
+    try {
+        const TabelaDados t = le();
+        for (const Campo& c : t.campos()) {
+            r << QStringLiteral("%1:%2:%3:%4:%5")
+                     .arg(c.nome)
+                     .arg(static_cast<int>(c.tipo))
+                     .arg(c.largura)
+                     .arg(c.casas)
+                     .arg(c.bits);
+        }
+        for (int l = 0; l < t.linhas(); ++l) {
+            QStringList valores;
+            for (int k = 0; k < static_cast<int>(t.campos().size()); ++k) {
+                QString v = t.nulo(l, k) ? QStringLiteral("\\N") : t.texto(l, k);
+                if (t.campos()[k].tipo == TipoCampo::Decimal) {
+                    v += QStringLiteral("=%1").arg(t.decimal(l, k), 0, 'g', 17);
+                }
+                valores << v;
+            }
+            r << valores.join(u'|');
+        }
+    } catch (const Excecao& e) {
+        r << QStringLiteral("erro: ") + e.mensagem();
+    }
+    return r;
+}
+
+}  // namespace
+
+// A table in the packer's form is read in one pass over its bytes, not by the XML parser: it
+// must give the very table the parser gives, and any text the pass does not vouch for must
+// still go to the parser, which reports what is wrong.
+TEST(TabelaDados, LeituraDiretaIgualAoAnalisador) {
+    QByteArray fonte =
+        "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\t"
+        "NOM:string:20\tDAT:dateTime\n"
+        "52\t520110\t325544\t1460145.85\tAnápolis\t2006-01-31\n"
+        "52\t52011\t7\t-0.50\t\t\\N\n"
+        "53\t\\N\t\\N\t\\N\t\\N\t\\N\n";
+    // Enough repeated and distinct texts that the sharing of repeated ones gives up part-way.
+    for (int i = 0; i < 600; ++i) {
+        fonte += QStringLiteral("35\t%1\t%2\t%3.%4\t%5\t\\N\n")
+                     .arg(350000 + i)
+                     .arg(i * 7)
+                     .arg(i)
+                     .arg(i % 100, 2, 10, QLatin1Char('0'))
+                     .arg(i % 3 == 0 ? QStringLiteral("Ç%1").arg(i) : QStringLiteral("São Paulo"))
+                     .toUtf8();
+    }
+    const QByteArray canonico = LeTabelaTexto(fonte, QStringLiteral("x")).escreve();
+    const auto troca = [&](const char* de, const char* para) {
+        QByteArray b = canonico;
+        EXPECT_TRUE(b.contains(de)) << de;
+        return b.replace(de, para);
+    };
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        bool direta;  // the pass vouches for the text
+    } casos[] = {
+        {"como o empacotador grava", canonico, true},
+        {"sem linhas", canonico.left(canonico.indexOf("<ROWDATA>") + 9) + "</ROWDATA></DATAPACKET>",
+         true},
+        {"atributo desconhecido", troca("<ROW COD_UF=\"53\"", "<ROW X_1=\"?\" COD_UF=\"53\""),
+         true},
+        {"atributos fora de ordem",
+         troca("COD_UF=\"52\" COD_MUNI=\"52011\"", "COD_MUNI=\"52011\" COD_UF=\"52\""), true},
+        {"zeros à esquerda", troca("COD_MUNI=\"520110\"", "COD_MUNI=\"0520110\""), true},
+        {"decimal em notação científica", troca("NUM_POPU=\"7\"", "NUM_POPU=\"7e0\""), true},
+        {"espaço no fim", canonico + " \r\n", true},
+        {"referências de entidade",
+         troca("NOM=\"\"", "NOM=\"&quot;A&quot; &amp; B &lt;&gt; &apos;C&apos;&amp;\""), true},
+        {"texto com > e entidade no fim", troca("NOM=\"\"", "NOM=\"a>b&gt;\""), true},
+        {"decimal terminado em ponto", troca("NUM_POPU=\"7\"", "NUM_POPU=\"7.\""), true},
+        {"decimal começado por ponto", troca("NUM_FPM=\"-0.50\"", "NUM_FPM=\".5\""), true},
+        {"decimal com dois pontos", troca("NUM_FPM=\"-0.50\"", "NUM_FPM=\"1.2.3\""), false},
+        {"só o sinal", troca("NUM_FPM=\"-0.50\"", "NUM_FPM=\"-\""), false},
+        {"inteiro com ponto", troca("COD_UF=\"53\"", "COD_UF=\"53.0\""), false},
+        {"inteiro com sinal +", troca("COD_UF=\"53\"", "COD_UF=\"+53\""), false},
+        {"entidade numérica", troca("NOM=\"\"", "NOM=\"A &#38; B\""), false},
+        {"entidade desconhecida", troca("NOM=\"\"", "NOM=\"A &nbsp; B\""), false},
+        {"& solto", troca("NOM=\"\"", "NOM=\"A & B\""), false},
+        {"tabulação num texto", troca("NOM=\"\"", "NOM=\"A\tB\""), false},
+        {"atributo repetido", troca("<ROW COD_UF=\"53\"", "<ROW COD_UF=\"52\" COD_UF=\"53\""),
+         false},
+        {"dois campos de um nome",
+         troca("attrname=\"NOM\" fieldtype=\"string\"", "attrname=\"COD_UF\" fieldtype=\"string\""),
+         false},
+        {"declaração UTF-8", troca("ISO-8859-1", "UTF-8"), false},
+        {"conteúdo depois da tabela", canonico + "<X/>", false},
+        {"inteiro inválido", troca("\"520110\"", "\"52011x\""), false},
+        {"inteiros de 64 bits",
+         troca("attrname=\"COD_MUNI\" fieldtype=\"i4\"", "attrname=\"COD_MUNI\" fieldtype=\"i8\"")
+             .replace("\"520110\"", "\"-9223372036854775808\""),
+         true},
+        {"inteiro de 16 bits estourado",
+         troca("attrname=\"COD_MUNI\" fieldtype=\"i4\"", "attrname=\"COD_MUNI\" fieldtype=\"i2\""),
+         false},
+        {"decimal com dígitos demais", troca("NUM_POPU=\"7\"", "NUM_POPU=\"1000000000000\""),
+         false},
+        {"decimal vazio", troca("NUM_POPU=\"7\"", "NUM_POPU=\"\""), false},
+        {"XML truncado", canonico.left(canonico.size() - 20), false},
+        {"campo sem nome", troca("attrname=\"NOM\"", "attrname=\"\""), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString origem = QStringLiteral("Dados_Municipio.xml");
+        const QStringList direta = Conteudo([&] { return TabelaDados::Le(c.conteudo, origem); });
+        const QStringList analisada =
+            Conteudo([&] { return TabelaDados::LeComAnalisador(c.conteudo, origem); });
+        EXPECT_EQ(direta.join(u'\n').toStdString(), analisada.join(u'\n').toStdString());
+        EXPECT_EQ(LePacote(c.conteudo, origem).has_value(), c.direta);
+    }
+    // The rows themselves, as the file has them.
+    const QStringList lida =
+        Conteudo([&] { return TabelaDados::Le(canonico, QStringLiteral("D.xml")); });
+    ASSERT_EQ(lida.size(), 6 + 603);
+    EXPECT_EQ(lida[6], QStringLiteral("52|520110|325544=325544|1460145.85=1460145.8500000001|"
+                                      "Anápolis|2006-01-31"));
+    EXPECT_EQ(lida[7], QStringLiteral("52|52011|7=7|-0.50=-0.5||\\N"));
+    EXPECT_EQ(lida[8], QStringLiteral("53|\\N|\\N=0|\\N=0|\\N|\\N"));
+    EXPECT_EQ(lida[6 + 3 + 3], QStringLiteral("35|350003|21=21|3.03=3.0299999999999998|Ç3|\\N"));
 }
