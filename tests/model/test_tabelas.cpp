@@ -268,6 +268,12 @@ TEST(TabelaDados, InteiroGuardadoNumIntForaDaFaixaNomeiaTabelaCampoELinha) {
 
 namespace {
 
+// A damaged copy of a table file: each `de` (there must be one) becomes `para`.
+QByteArray Troca(QByteArray conteudo, const char* de, const char* para) {
+    EXPECT_TRUE(conteudo.contains(de)) << de;
+    return conteudo.replace(de, para);
+}
+
 // What taking the rows of one key gives: the rows as "field|field|..." (null as \N), or the
 // message of the failure; and whether the table was left open.
 struct Recorte {
@@ -319,11 +325,7 @@ TEST(Tabela, RecorteDeUmaChaveIgualAoDaTabelaInteira) {
             "53\t530010\t2\t2.00\tBrasília\n",
             QStringLiteral("x"))
             .escreve();
-    const auto troca = [&](const char* de, const char* para) {
-        QByteArray b = canonico;
-        EXPECT_TRUE(b.contains(de)) << de;
-        return b.replace(de, para);
-    };
+    const auto troca = [&](const char* de, const char* para) { return Troca(canonico, de, para); };
     struct Caso {
         const char* nome;
         QByteArray conteudo;
@@ -454,11 +456,7 @@ TEST(TabelaDados, LeituraDiretaIgualAoAnalisador) {
                      .toUtf8();
     }
     const QByteArray canonico = LeTabelaTexto(fonte, QStringLiteral("x")).escreve();
-    const auto troca = [&](const char* de, const char* para) {
-        QByteArray b = canonico;
-        EXPECT_TRUE(b.contains(de)) << de;
-        return b.replace(de, para);
-    };
+    const auto troca = [&](const char* de, const char* para) { return Troca(canonico, de, para); };
     struct Caso {
         const char* nome;
         QByteArray conteudo;
