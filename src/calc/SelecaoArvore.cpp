@@ -1,5 +1,6 @@
 #include "calc/SelecaoArvore.h"
 
+#include "base/ConvencoesLocais.h"
 #include "calc/FonteCalculo.h"
 #include "model/Arvore.h"
 #include "model/Pasta.h"
@@ -94,7 +95,15 @@ DecimalExato SelecaoArvore::celula(const TPasta* pasta, const QString& codigo,
     if (c < 0 || r < 0) {
         return {};
     }
-    return DecimalExato::DeTexto(pasta->celulaTexto(c, r));
+    return valorCelula(*pasta, c, r);
+}
+
+DecimalExato SelecaoArvore::valorCelula(const TPasta& pasta, int c, int r) {
+    if (const auto centavos = pasta.celulaCentavos(c, r, Convencoes().separadorDecimal)) {
+        return DecimalExato::DeUnidades(static_cast<Int128>(*centavos) *
+                                        (DecimalExato::Escala / 100));
+    }
+    return DecimalExato::DeTexto(pasta.celulaTexto(c, r));
 }
 
 DecimalExato SelecaoArvore::celulas(const TPasta* pasta, const QString& codigo,
@@ -108,7 +117,7 @@ DecimalExato SelecaoArvore::celulas(const TPasta* pasta, const QString& codigo,
     }
     DecimalExato soma;
     for (int r : pasta->itens().localizaTodosPorCodigo(codigo)) {
-        soma += DecimalExato::DeTexto(pasta->celulaTexto(c, r));
+        soma += valorCelula(*pasta, c, r);
     }
     return soma;
 }
@@ -122,7 +131,7 @@ DecimalExato SelecaoArvore::acumulador(const TPasta* pasta, int codigo, const QS
     if (c < 0 || k < 0) {
         return {};
     }
-    return DecimalExato::DeTexto(pasta->celulaAcumuladorTexto(c, k));
+    return valorCelula(*pasta, c, pasta->itens().quantidade() + k);
 }
 
 DecimalExato SelecaoArvore::informacao(const TPasta* pasta, int tabela, int coluna,

@@ -53,6 +53,9 @@ public:
     static bool temLinha(const TPasta* pasta, const QString& codigo);
     // The first row of `codigo`, column of class `classe`.
     static DecimalExato celula(const TPasta* pasta, const QString& codigo, const QString& classe);
+    // The amount of the cell (c, r) exactly, as DecimalExato::DeTexto reads its text (a plain
+    // amount is taken from its cents, without the text).
+    static DecimalExato valorCelula(const TPasta& pasta, int c, int r);
     // Every row of `codigo`, column of class `classe`.
     static DecimalExato celulas(const TPasta* pasta, const QString& codigo, const QString& classe);
     // The accumulator with COD_ACUM `codigo` (the last one carrying the code) in the column of

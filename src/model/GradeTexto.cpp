@@ -160,15 +160,10 @@ QString GradeTexto::TextoPalavra(Palavra palavra) {
 }
 
 std::optional<std::int64_t> GradeTexto::CentavosPalavra(Palavra palavra, QChar decimal) {
-    const int casas = CasasDe(palavra);
-    if (casas >= 0 && SeparadorDe(palavra) != decimal.unicode()) {
+    if (CasasDe(palavra) >= 0 && SeparadorDe(palavra) != decimal.unicode()) {
         return std::nullopt;  // the text's separator is no decimal separator here
     }
-    auto c = static_cast<std::int64_t>(NumeroDe(palavra));
-    for (int k = std::max(casas, 0); k < 2; ++k) {
-        c *= 10;
-    }
-    return Negativa(palavra) ? -c : c;
+    return CentavosDaPalavra(palavra);
 }
 
 bool GradeTexto::NaoZero(QStringView texto) {
@@ -300,22 +295,9 @@ void GradeTexto::definePalavra(int coluna, int linha, Palavra palavra) {
     atual = palavra;
 }
 
-std::optional<std::int64_t> GradeTexto::centavos(int coluna, int linha, QChar decimal) const {
-    if (!contem(coluna, linha)) {
-        return 0;
-    }
-    const Palavra p = celulas_[indice(coluna, linha)];
-    if (p == 0) {
-        return 0;
-    }
-    if (EhTexto(p)) {
-        return CentavosDeTexto(textos_[Slot(p)], decimal);
-    }
-    const char16_t d = decimal.unicode();
-    if (d != u',' && d != u'.') {
-        return CentavosDeTexto(textoCelula(indice(coluna, linha)), decimal);
-    }
-    return CentavosPalavra(p, decimal);
+std::optional<std::int64_t> GradeTexto::centavosDoTexto(int coluna, int linha,
+                                                        QChar decimal) const {
+    return CentavosDeTexto(textoCelula(indice(coluna, linha)), decimal);
 }
 
 double GradeTexto::valor(int coluna, int linha, QChar decimal) const {

@@ -55,6 +55,7 @@ public:
     // the digits as a whole number.
     static int CasasPalavra(Palavra palavra) { return static_cast<int>((palavra >> 1) & 3U) - 1; }
     static bool NegativaPalavra(Palavra palavra) { return (palavra & 8U) != 0; }
+    static char16_t SeparadorPalavra(Palavra palavra) { return (palavra & 16U) != 0 ? u'.' : u','; }
     static std::uint64_t NumeroPalavra(Palavra palavra) { return palavra >> 5; }
     // Whether an amount text is non-zero, without converting it: a digit 1-9 in its mantissa.
     static bool NaoZero(QStringView texto);
@@ -83,7 +84,21 @@ public:
     // Writes a word of Compacta (odd); ignored for any other value.
     void definePalavra(int coluna, int linha, Palavra palavra);
     // What CentavosDeTexto(texto(coluna, linha), decimal) gives, usually without a text.
-    std::optional<std::int64_t> centavos(int coluna, int linha, QChar decimal) const;
+    // Inline: the sums and the verification read every cell this way.
+    std::optional<std::int64_t> centavos(int coluna, int linha, QChar decimal) const {
+        if (!contem(coluna, linha)) {
+            return 0;
+        }
+        const Palavra p = celulas_[indice(coluna, linha)];
+        if (p == 0) {
+            return 0;
+        }
+        // A word without a separator, or with the decimal one, is read as the text would be.
+        if ((p & 1U) != 0 && (CasasPalavra(p) < 0 || SeparadorPalavra(p) == decimal.unicode())) {
+            return CentavosDaPalavra(p);
+        }
+        return centavosDoTexto(coluna, linha, decimal);
+    }
     // What ValorCelula(texto(coluna, linha)) gives when `decimal` is the local separator.
     double valor(int coluna, int linha, QChar decimal) const;
     bool naoZero(int coluna, int linha) const;
@@ -121,6 +136,13 @@ private:
                static_cast<size_t>(coluna);
     }
     QString textoCelula(size_t i) const;
+    // The cents of a word's digits, whatever its separator.
+    static std::int64_t CentavosDaPalavra(Palavra p) {
+        static constexpr std::int64_t Fatores[] = {100, 100, 10, 1};  // by digits after + 1
+        const auto c = static_cast<std::int64_t>(NumeroPalavra(p)) * Fatores[CasasPalavra(p) + 1];
+        return NegativaPalavra(p) ? -c : c;
+    }
+    std::optional<std::int64_t> centavosDoTexto(int coluna, int linha, QChar decimal) const;
     void escreve(size_t i, const QString& texto);
     // Frees the text slot of a word, if it has one.
     void libera(Palavra palavra);

@@ -155,9 +155,10 @@ bool ContextoCriticas::TemCelulaPreenchida(const TPasta* pasta) {
     }
     const int colunas = pasta->colunas().quantidade();
     const int itens = pasta->itens().quantidade();
+    GradeTexto::Buffer buffer;
     for (int r = 0; r < itens; ++r) {
         for (int c = 0; c < colunas; ++c) {
-            if (!Vazio(pasta->celulaTexto(c, r))) {
+            if (!pasta->celulaVista(c, r, buffer).trimmed().isEmpty()) {
                 return true;
             }
         }

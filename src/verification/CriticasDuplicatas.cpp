@@ -10,8 +10,7 @@
 
 #include "verification/Criticas.h"
 
-#include "base/ConvencoesLocais.h"
-#include "model/Centavos.h"
+#include "calc/SelecaoArvore.h"
 #include "model/ColunasPasta.h"
 #include "model/ItensPasta.h"
 #include "model/Pasta.h"
@@ -137,24 +136,6 @@ void DuplicidadeTransferencia(ContextoCriticas& ctx, int numero, const QString& 
 
 // --- Expenses ----------------------------------------------------------------------------------
 
-// The amount of a cell, exactly. Most cells hold a plain "-1234,56" and are read without a copy
-// of the text (the search reads every cell of every expense spreadsheet); anything else is read
-// as DecimalExato reads it.
-DecimalExato ValorExatoCelula(const QString& texto, QChar decimal) {
-    static constexpr std::int64_t Escalas[] = {100000000, 10000000, 1000000, 100000, 10000,
-                                               1000,      100,      10,      1};
-    if (texto.isEmpty()) {
-        return {};
-    }
-    DecimalSimples d;
-    if (!LeDecimalSimples(texto, decimal, d) || d.casas > DecimalExato::Casas) {
-        return DecimalExato::DeTexto(texto);
-    }
-    const Int128 unidades =
-        static_cast<Int128>(d.numero) * Escalas[static_cast<size_t>(std::max(d.casas, 0))];
-    return DecimalExato::DeUnidades(d.negativo ? -unidades : unidades);
-}
-
 // One leaf education-expense spreadsheet (kind "E", expense, COD_GRUP 3) as the comparison
 // sees it.
 struct PlanilhaDespesa {
@@ -262,9 +243,6 @@ private:
     std::uint32_t geracao_ = 0;
     std::map<std::pair<int, Int128>, int> grandes_;
 };
-
-// How many rows ahead the cell texts are fetched.
-constexpr int Adiante = 4;
 
 struct Duplicata {
     int primeira;  // indexes into the spreadsheets
@@ -386,7 +364,6 @@ private:
         // First the amounts of the kind's cells, read once in tree order into one buffer; the
         // table is then sized by what will go into it. A table sized for every row would not
         // stay in the cache, and a probe that misses the cache costs more than reading a cell.
-        const QChar decimal = Convencoes().separadorDecimal;
         valores_.clear();
         inicios_.assign(especie.size(), 0);
         size_t entradas = 0;
@@ -402,16 +379,6 @@ private:
             Int128* v = valores_.data() + inicios_[j];
             const int linhas = static_cast<int>(ch.busca.size());
             for (int r = 0; r < linhas; ++r, v += nc) {
-                // Each text lies apart on the heap: ask for a few rows ahead while this one is
-                // read, so that the wait for memory overlaps the reading.
-                if (r + Adiante < linhas) {
-                    for (size_t k = 0; k < nc; ++k) {
-                        if (colunas[k] >= 0) {
-                            __builtin_prefetch(
-                                pl.pasta->celulaTexto(colunas[k], r + Adiante).constData());
-                        }
-                    }
-                }
                 const size_t rr = static_cast<size_t>(r);
                 if (ch.busca[rr] < 0 && ch.numero[rr] < 0 && ch.completo[rr] < 0) {
                     continue;
@@ -419,8 +386,7 @@ private:
                 const size_t chaves = (ch.numero[rr] >= 0 ? 1 : 0) + (ch.completo[rr] >= 0 ? 1 : 0);
                 for (size_t k = 0; k < nc; ++k) {
                     if (colunas[k] >= 0) {
-                        v[k] = ValorExatoCelula(pl.pasta->celulaTexto(colunas[k], r), decimal)
-                                   .unidades();
+                        v[k] = SelecaoArvore::valorCelula(*pl.pasta, colunas[k], r).unidades();
                         entradas += pl.comparavel && v[k] > 0 ? chaves : 0;
                     }
                 }
@@ -563,18 +529,17 @@ void ReportaDuplicidade(ContextoCriticas& ctx, TCritica& c, const PlanilhaDespes
     const TListaItem& itens = f.pasta->itens();
     const int cf = f.pasta->colunas().localizaPorClasse(classe);
     const int cf2 = f2.pasta->colunas().localizaPorClasse(classe);
-    const QChar decimal = Convencoes().separadorDecimal;
     for (int r = 0; r < itens.quantidade(); ++r) {
         if (itens.temFilhos(r)) {
             continue;
         }
-        const DecimalExato p = ValorExatoCelula(f.pasta->celulaTexto(cf, r), decimal);
+        const DecimalExato p = SelecaoArvore::valorCelula(*f.pasta, cf, r);
         if (p <= DecimalExato()) {
             continue;
         }
         const TItem* item = itens.item(r);
         for (int r2 : f2.pasta->itens().localizaTodosPorCodigo(item->codigoConta())) {
-            if (ValorExatoCelula(f2.pasta->celulaTexto(cf2, r2), decimal) == p) {
+            if (SelecaoArvore::valorCelula(*f2.pasta, cf2, r2) == p) {
                 c.pendencia(MensagemDuplicidadeDespesa(ctx.indice(), f, f2,
                                                        FormataCodigoConta(item->numeroConta())),
                             TDadoRelacionado::CelulaPasta(f.pasta, item->codigoConta(), classe));

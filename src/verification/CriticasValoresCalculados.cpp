@@ -5,6 +5,7 @@
 #include "verification/Criticas.h"
 
 #include "base/Documentos.h"
+#include "calc/SelecaoArvore.h"
 #include "calc/ValoresCalculados.h"
 #include "model/DadosMunicipio.h"
 #include "model/ItensPasta.h"
@@ -27,7 +28,7 @@ DecimalExato ValorCodigoExato(const TPasta* pasta, const QString& codigo, const 
     }
     for (int r : pasta->itens().localizaTodosPorCodigo(codigo)) {
         if (pasta->itens().item(r)->codigoConta() == codigo) {
-            return DecimalExato::DeTexto(pasta->celulaTexto(c, r));
+            return SelecaoArvore::valorCelula(*pasta, c, r);
         }
     }
     return {};
