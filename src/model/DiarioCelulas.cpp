@@ -60,36 +60,20 @@ void DiarioCelulas::fecha() {
     // copied (most cells of a refilled folder come back as they were). When most changed, the
     // grids themselves are handed over: far smaller than a record per cell.
     std::vector<AlteracaoGrades> grades;
+    struct Mudada {
+        std::int8_t grade;
+        int coluna;
+        int linha;
+    };
+    std::vector<Mudada> mudadas;
     for (PastaInteira& i : inteiras_) {
         Grades& g = i.grades;
-        const int fixas = i.pasta->colunasFixas();
-        size_t mudadas = 0;
-        for (int l = 1; l < g.linhas; ++l) {
-            for (int c = 0; c < g.colunas; ++c) {
-                mudadas += static_cast<size_t>(
-                    !i.pasta->grade().mesmoTexto(c + fixas, l, g.valores, c, l - 1));
-                mudadas += static_cast<size_t>(
-                    !i.pasta->mesmoTextoAnterior(c + fixas, l, g.anteriores, c, l - 1));
-            }
-        }
-        if (mudadas == 0) {
-            continue;
-        }
-        const size_t celulas = static_cast<size_t>(std::max(g.colunas, 0)) *
-                               static_cast<size_t>(std::max(g.linhas - 1, 0)) * 2;
-        if (mudadas * 4 > celulas) {
-            Grades depois;
-            depois.colunas = g.colunas;
-            depois.linhas = g.linhas;
-            depois.valores = i.pasta->grade().area(fixas, 1);
-            depois.anteriores = i.pasta->areaAnterior();
-            grades.push_back({i.pasta->id(), std::move(g), std::move(depois)});
-            continue;
-        }
+        const TPasta& pasta = *i.pasta;
+        const int fixas = pasta.colunasFixas();
+        mudadas.clear();
         for (const std::int8_t grade : {static_cast<std::int8_t>(GradeCelula::Valores),
                                         static_cast<std::int8_t>(GradeCelula::Anteriores)}) {
             const GradeTexto& antes = grade == 0 ? g.valores : g.anteriores;
-            const TPasta& pasta = *i.pasta;
             for (int l = 1; l < g.linhas; ++l) {
                 for (int c = 0; c < g.colunas; ++c) {
                     // The previous values are read without storing their grid: a folder
@@ -98,12 +82,29 @@ void DiarioCelulas::fecha() {
                         grade == 0 ? pasta.grade().mesmoTexto(c + fixas, l, antes, c, l - 1)
                                    : pasta.mesmoTextoAnterior(c + fixas, l, antes, c, l - 1);
                     if (!mesmo) {
-                        alteracoes.push_back({i.pasta->id(), grade, c, l, antes.celula(c, l - 1),
-                                              grade == 0 ? pasta.grade().celula(c + fixas, l)
-                                                         : pasta.celulaAnterior(c + fixas, l)});
+                        mudadas.push_back({grade, c, l});
                     }
                 }
             }
+        }
+        const size_t celulas = static_cast<size_t>(std::max(g.colunas, 0)) *
+                               static_cast<size_t>(std::max(g.linhas - 1, 0)) * 2;
+        if (mudadas.size() * 4 > celulas) {
+            Grades depois;
+            depois.colunas = g.colunas;
+            depois.linhas = g.linhas;
+            depois.valores = pasta.grade().area(fixas, 1);
+            depois.anteriores = pasta.areaAnterior();
+            grades.push_back({pasta.id(), std::move(g), std::move(depois)});
+            continue;
+        }
+        for (const Mudada& m : mudadas) {
+            const int gc = m.coluna + fixas;
+            alteracoes.push_back(
+                {pasta.id(), m.grade, m.coluna, m.linha,
+                 (m.grade == 0 ? g.valores : g.anteriores).celula(m.coluna, m.linha - 1),
+                 m.grade == 0 ? pasta.grade().celula(gc, m.linha)
+                              : pasta.celulaAnterior(gc, m.linha)});
         }
     }
     esquece();

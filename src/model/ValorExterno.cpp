@@ -198,19 +198,14 @@ bool PalavraSimples(GradeTexto::Palavra palavra, QChar decimal) {
     if (GradeTexto::NegativaPalavra(palavra) && numero == 0) {
         return false;  // a minus zero
     }
-    if (casas > 0 && GradeTexto::CentavosPalavra(palavra, decimal) == std::nullopt) {
+    if (casas > 0 && GradeTexto::SeparadorPalavra(palavra) != decimal.unicode()) {
         return false;  // another separator
     }
     // A word has no leading zeros: its integer digits are those of the integer part.
-    std::uint64_t inteiro = numero;
-    for (int k = 0; k < casas; ++k) {
-        inteiro /= 10;
-    }
-    std::uint64_t limite = 1;
-    for (int k = 0; k < DigitosInteirosValor; ++k) {
-        limite *= 10;
-    }
-    return inteiro < limite;
+    static_assert(DigitosInteirosValor == 13);
+    constexpr std::uint64_t Limite = 10000000000000ULL;  // 10^13
+    const std::uint64_t inteiro = casas == 2 ? numero / 100 : casas == 1 ? numero / 10 : numero;
+    return inteiro < Limite;
 }
 
 GradeTexto::Palavra PalavraArquivo(const char* utf8, qsizetype n) {

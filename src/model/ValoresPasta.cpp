@@ -17,10 +17,6 @@ namespace tavro {
 
 namespace {
 
-bool NaoZero(const QString& texto) {
-    return GradeTexto::NaoZero(texto);
-}
-
 QString SemMilhar(const QString& texto) {
     const QChar milhar = Convencoes().separadorMilhar;
     if (!texto.contains(milhar)) {
@@ -251,7 +247,7 @@ double TPasta::celulaAcumulador(int c, int k) const {
 void TPasta::escreveValor(int colunaGrade, int linhaGrade, const QString& texto) {
     anota(diarioAberto(), 0, colunaGrade, linhaGrade);
     if (linhaDeItem(linhaGrade) && colunaGrade >= colunasFixas()) {
-        celulasNaoZero_ += static_cast<int>(NaoZero(texto)) -
+        celulasNaoZero_ += static_cast<int>(GradeTexto::NaoZero(texto)) -
                            static_cast<int>(grade_.naoZero(colunaGrade, linhaGrade));
     }
     grade_.defineTexto(colunaGrade, linhaGrade, texto);
@@ -574,7 +570,7 @@ void TPasta::defineFolhasEmLote(const std::vector<CelulaLida>& celulas) {
             escreve(gc, gr, e.centavos != 0,
                     [&](GradeTexto& g) { g.definePalavra(gc, gr, e.palavra); });
         } else {
-            escreve(gc, gr, NaoZero(*e.texto),
+            escreve(gc, gr, GradeTexto::NaoZero(*e.texto),
                     [&](GradeTexto& g) { g.defineTexto(gc, gr, *e.texto); });
         }
         algum = true;
