@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <libdeflate.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -206,7 +208,101 @@ ErroZip FalhaDeGravacao(int codigo, const GravacaoProvisoria& saida, const QStri
     return {codigo, MensagemFalhaGravacao(destino, tamanho, saida.erro())};
 }
 
+ErroZip TamanhoErrado(const Entrada& entrada, bool maior) {
+    return {ZIP_ER_INCONS,
+            QStringLiteral("O arquivo \"%1\" do pacote é %2 do que o seu cabeçalho "
+                           "declara: o pacote está danificado.")
+                .arg(entrada.nome, maior ? QStringLiteral("maior") : QStringLiteral("menor"))};
+}
+
+// Entries up to this size whose header declares no more than deflate can give from their
+// compressed size are inflated in one call, into a buffer of the declared size; larger ones
+// are inflated in blocks, so that a header declaring a huge size costs no memory.
+constexpr zip_uint64_t LimiteDeUmaVez = zip_uint64_t{64} << 20;
+constexpr zip_uint64_t RazaoMaximaDeflate = 1032;
+
+// A deflated entry inflated by libdeflate in one call and its checksum checked: several times
+// faster than zlib's streaming, which matters for the large reference tables a first open
+// reads. NaoSeAplica leaves the entry (and `erro`) to the streaming path; Falhou sets `erro`.
+enum class DeUmaVez { NaoSeAplica, Inflada, Falhou };
+
+DeUmaVez InflaDeUmaVez(zip_t* zip, const Entrada& entrada, std::vector<char>& saida,
+                       ErroZip& erro) {
+    zip_stat_t estado;
+    zip_stat_init(&estado);
+    constexpr zip_uint64_t Necessarios = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
+                                         ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+    if (zip_stat_index(zip, entrada.indice, 0, &estado) != 0 ||
+        (estado.valid & Necessarios) != Necessarios || estado.comp_method != ZIP_CM_DEFLATE ||
+        estado.encryption_method != ZIP_EM_NONE || estado.size > LimiteDeUmaVez ||
+        estado.size > estado.comp_size * RazaoMaximaDeflate) {
+        return DeUmaVez::NaoSeAplica;
+    }
+    zip_file_t* bruto = zip_fopen_index(zip, entrada.indice, ZIP_FL_COMPRESSED);
+    if (bruto == nullptr) {
+        erro = DeErro(zip_get_error(zip));
+        return DeUmaVez::Falhou;
+    }
+    std::vector<char> comprimido(estado.comp_size);
+    const zip_int64_t lidos = zip_fread(bruto, comprimido.data(), comprimido.size());
+    if (lidos < 0 || static_cast<zip_uint64_t>(lidos) != estado.comp_size) {
+        erro = lidos < 0 ? DeErro(zip_file_get_error(bruto)) : DeCodigo(ZIP_ER_EOF);
+        zip_fclose(bruto);
+        return DeUmaVez::Falhou;
+    }
+    zip_fclose(bruto);
+
+    saida.resize(estado.size);
+    libdeflate_decompressor* inflador = libdeflate_alloc_decompressor();
+    if (inflador == nullptr) {
+        erro = DeCodigo(ZIP_ER_MEMORY);
+        return DeUmaVez::Falhou;
+    }
+    size_t obtidos = 0;
+    const libdeflate_result r = libdeflate_deflate_decompress(
+        inflador, comprimido.data(), comprimido.size(), saida.data(), saida.size(), &obtidos);
+    libdeflate_free_decompressor(inflador);
+    // The same codes, and so the same words, as inflating in blocks gives.
+    if (r == LIBDEFLATE_INSUFFICIENT_SPACE) {
+        erro = TamanhoErrado(entrada, true);
+    } else if (r != LIBDEFLATE_SUCCESS && r != LIBDEFLATE_SHORT_OUTPUT) {
+        erro = DeCodigo(ZIP_ER_ZLIB, Z_DATA_ERROR);
+    } else if (obtidos != saida.size()) {
+        // Inflating in blocks used to keep such a file, shorter than declared.
+        erro = TamanhoErrado(entrada, false);
+    } else if (libdeflate_crc32(0, saida.data(), saida.size()) != estado.crc) {
+        erro = DeCodigo(ZIP_ER_CRC);
+    } else {
+        return DeUmaVez::Inflada;
+    }
+    return DeUmaVez::Falhou;
+}
+
 bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, ErroZip& erro) {
+    std::vector<char> inflado;
+    switch (InflaDeUmaVez(zip, entrada, inflado, erro)) {
+        case DeUmaVez::Falhou:
+            return false;
+        case DeUmaVez::Inflada: {
+            GravacaoProvisoria saida(destino);
+            if (!saida.abre()) {
+                erro = FalhaDeGravacao(ZIP_ER_OPEN, saida, destino, 0);
+                return false;
+            }
+            if (!saida.grava(inflado.data(), static_cast<qint64>(inflado.size()))) {
+                erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino,
+                                       static_cast<std::int64_t>(inflado.size()));
+                return false;
+            }
+            if (!saida.conclui(DataDaEntrada(zip, entrada.indice))) {
+                erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino, 0);
+                return false;
+            }
+            return true;
+        }
+        case DeUmaVez::NaoSeAplica:
+            break;
+    }
     zip_uint64_t restante = entrada.tamanho;
     zip_file_t* dados = zip_fopen_index(zip, entrada.indice, 0);
     if (dados == nullptr) {
@@ -228,10 +324,7 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
         } else if (lidos == 0) {
             break;
         } else if (static_cast<zip_uint64_t>(lidos) > restante) {
-            erro = {ZIP_ER_INCONS,
-                    QStringLiteral("O arquivo \"%1\" do pacote é maior do que o seu cabeçalho "
-                                   "declara: o pacote está danificado.")
-                        .arg(entrada.nome)};
+            erro = TamanhoErrado(entrada, true);
             ok = false;
         } else if (restante -= static_cast<zip_uint64_t>(lidos);
                    !saida.grava(buffer.data(), lidos)) {
@@ -240,6 +333,10 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
         }
     }
     zip_fclose(dados);
+    if (ok && restante != 0) {
+        erro = TamanhoErrado(entrada, false);
+        ok = false;
+    }
     if (ok && !saida.conclui(DataDaEntrada(zip, entrada.indice))) {
         erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino, 0);
         ok = false;

@@ -46,9 +46,9 @@ void CompactaArquivos(const QString& arquivoZip, const QStringList& arquivos,
 // not listed. Raises EZipException "Não foi possível extrair um ou mais arquivos. ..." when
 // the archive cannot be read, is refused as unsafe, or not every file could be extracted.
 // A package is refused before anything is written when the sizes its entries declare add up
-// to more than `limiteTotal`, and an entry whose content turns out larger than its header
-// declares is not kept (its partial file removed): a small damaged or hostile archive cannot
-// fill the disk.
+// to more than `limiteTotal`, and an entry whose content turns out larger (or smaller) than its
+// header declares is not kept (its partial file removed): a small damaged or hostile archive
+// cannot fill the disk.
 inline constexpr std::int64_t LimitePacoteMetadados = std::int64_t{256} << 20;
 inline constexpr std::int64_t LimitePacoteDeclaracao = std::int64_t{1} << 30;
 // With `somente`, only the files of those stored names are extracted (the checks before writing

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -258,27 +259,76 @@ TEST(Zip, NomesQueSaemDaPastaDeDestinoSaoRecusados) {
     EXPECT_FALSE(QFileInfo::exists(pasta.caminho(QStringLiteral("outraPasta/x.txt"))));
 }
 
-TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
-    PastaTeste pasta;
-    const QByteArray conteudo = Texto(100, "linha ");
-    const QString zip = pasta.caminho(QStringLiteral("dano.zip"));
-    pasta.escreve(QStringLiteral("origem/t.txt"), conteudo);
-    ASSERT_EQ(Executa(QStringLiteral("zip"), {QStringLiteral("-0"), zip, QStringLiteral("t.txt")},
-                      pasta.caminho(QStringLiteral("origem")))
-                  .codigo,
-              0);
-    // Stored, so the data lie as written: change one byte of them.
-    QByteArray bytes = PastaTeste::Le(zip);
-    const qsizetype pos = bytes.indexOf("linha 50");
-    ASSERT_GT(pos, 0);
-    bytes[pos] = 'L';
-    pasta.escreve(QStringLiteral("dano.zip"), bytes);
+// Little-endian 16- and 32-bit fields of a zip's headers.
+int U16(const QByteArray& b, qsizetype i) {
+    return static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8;
+}
 
-    const QString destino = pasta.caminho(QStringLiteral("destino/"));
-    QStringList lista;
-    EXPECT_EQ(CodigoDe([&] { ExtraiArquivos(zip, destino, &lista); }), ZIP_ER_CRC);
-    EXPECT_TRUE(lista.isEmpty());
-    EXPECT_TRUE(QDir(destino).entryList(QDir::Files | QDir::Hidden).isEmpty());
+void Escreve32(QByteArray& b, qsizetype i, quint32 v) {
+    for (int k = 0; k < 4; ++k) {
+        b[i + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    }
+}
+
+TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
+    // Stored entries are read in blocks; deflated ones of a sane size are inflated in one call
+    // into a buffer of the size their headers declare. Damage of any kind leaves nothing
+    // behind, and says what zlib's reading in blocks said.
+    const QByteArray conteudo = Texto(3000, "linha ");
+    struct Caso {
+        const char* nome;
+        bool deflate;
+        std::function<void(QByteArray&)> danifica;
+        int codigo;
+        const char* mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"guardada, um byte trocado", false, [](QByteArray& b) { b[b.indexOf("linha 50")] = 'L'; },
+         ZIP_ER_CRC, "Erro: 7. CRC error"},
+        {"comprimida, um byte trocado", true,
+         [](QByteArray& b) {
+             const qsizetype dados = 30 + U16(b, 26) + U16(b, 28);
+             b[dados + 40] = static_cast<char>(b[dados + 40] ^ 0x55);
+         },
+         ZIP_ER_ZLIB, "Erro: 13. Zlib error: data error"},
+        // Such a file used to be kept, shorter than declared.
+        {"comprimida, cabeçalhos declaram mais do que ela tem", true,
+         [&](QByteArray& b) {
+             const qsizetype central = b.indexOf(QByteArray("PK\x01\x02", 4));
+             Escreve32(b, 22, static_cast<quint32>(conteudo.size() + 10));
+             Escreve32(b, central + 24, static_cast<quint32>(conteudo.size() + 10));
+         },
+         ZIP_ER_INCONS,
+         "O arquivo \"t.txt\" do pacote é menor do que o seu cabeçalho declara: o pacote está "
+         "danificado."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PastaTeste pasta;
+        const QString zip = pasta.caminho(QStringLiteral("dano.zip"));
+        const QString origem = pasta.escreve(QStringLiteral("origem/t.txt"), conteudo);
+        if (caso.deflate) {
+            CompactaArquivo(zip, origem);
+        } else {
+            ASSERT_EQ(
+                Executa(QStringLiteral("zip"), {QStringLiteral("-0"), zip, QStringLiteral("t.txt")},
+                        pasta.caminho(QStringLiteral("origem")))
+                    .codigo,
+                0);
+        }
+        ASSERT_EQ(Entradas(zip).at(0).metodo, caso.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE);
+        QByteArray bytes = PastaTeste::Le(zip);
+        caso.danifica(bytes);
+        pasta.escreve(QStringLiteral("dano.zip"), bytes);
+
+        const QString destino = pasta.caminho(QStringLiteral("destino/"));
+        QStringList lista;
+        QString mensagem;
+        EXPECT_EQ(CodigoDe([&] { ExtraiArquivos(zip, destino, &lista); }, &mensagem), caso.codigo);
+        EXPECT_TRUE(mensagem.endsWith(QString::fromUtf8(caso.mensagem))) << mensagem.toStdString();
+        EXPECT_TRUE(lista.isEmpty());
+        EXPECT_TRUE(QDir(destino).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 TEST(Zip, FalhaAoAdicionarNaoMexeNoArquivo) {
