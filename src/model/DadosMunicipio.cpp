@@ -11,11 +11,9 @@ const QStringList CamposMunicipio = {QStringLiteral("COD_UF"), QStringLiteral("C
 const QStringList CamposRepasse = {QStringLiteral("COD_UF"), QStringLiteral("COD_MUNI"),
                                    QStringLiteral("NOM_PROG")};
 
-}  // namespace
-
 // Each table holds every municipality, and a run needs the rows of one or two: only those are
 // taken from the files (Tabela::recorte), the rest never reaches memory.
-TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codigoMunicipio) {
+TDadosMunicipio LeDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codigoMunicipio) {
     TDadosMunicipio d;
     const std::vector<std::int64_t> chave = {codigoUF, codigoMunicipio};
 
@@ -47,6 +45,17 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
                 matriculas.inteiro(l, QStringLiteral("NUM_MATR_%1").arg(361 + s));
         }
     }
+    return d;
+}
+
+}  // namespace
+
+TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codigoMunicipio) {
+    if (const TDadosMunicipio* lidos = tabelas.dadosMunicipioLidos(codigoUF, codigoMunicipio)) {
+        return *lidos;
+    }
+    const TDadosMunicipio d = LeDadosMunicipio(tabelas, codigoUF, codigoMunicipio);
+    tabelas.guardaDadosMunicipio(codigoUF, codigoMunicipio, d);
     return d;
 }
 

@@ -38,7 +38,8 @@ struct TDadosMunicipio {
     }
 };
 
-// Reads Dados_Municipio, Repasses_BRIX and Matricula_Nivel for (Cod_UF, Cod_Muni).
+// Reads Dados_Municipio, Repasses_BRIX and Matricula_Nivel for (Cod_UF, Cod_Muni), or gives
+// what an earlier call read from the same tables.
 TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codigoMunicipio);
 
 }  // namespace tavro

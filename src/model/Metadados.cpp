@@ -40,6 +40,22 @@ Tabela& TdtmGeral::municipios(const QString& siglaUF) {
     return *t;
 }
 
+std::array<std::uint64_t, 3> TdtmGeral::versoesReferencia() const {
+    return {cdsDadosMuni.versao(), cdsRepasseBrix.versao(), cdsMatricNivel.versao()};
+}
+
+const TDadosMunicipio* TdtmGeral::dadosMunicipioLidos(int codigoUF, int codigoMunicipio) const {
+    const auto lidos = dadosLidos_.find({codigoUF, codigoMunicipio});
+    return lidos != dadosLidos_.end() && lidos->second.versoes == versoesReferencia()
+               ? &lidos->second.dados
+               : nullptr;
+}
+
+void TdtmGeral::guardaDadosMunicipio(int codigoUF, int codigoMunicipio,
+                                     const TDadosMunicipio& dados) {
+    dadosLidos_[{codigoUF, codigoMunicipio}] = {versoesReferencia(), dados};
+}
+
 QString TextoPeriodo(int ano, const QString& descricao, bool ultimoDoAno) {
     if (ultimoDoAno) {
         return QString::number(ano) + QLatin1Char(' ') + descricao;

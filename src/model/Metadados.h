@@ -3,6 +3,7 @@
 // (`TdtmClassesCDS`) and the reference tables (`TdtmGeral`). All are read-only and live until the
 // end of the run; each file is parsed once, the first time its table is opened.
 
+#include "model/DadosMunicipio.h"
 #include "model/Tabela.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace tavro {
 
@@ -53,10 +55,23 @@ public:
     // bound on first use and kept.
     Tabela& municipios(const QString& siglaUF);
 
+    // The reference figures read before for (UF, municipality), while Dados_Municipio,
+    // Repasses_BRIX and Matricula_Nivel are as they were then; nullptr otherwise. Opening
+    // another declaration of the same municipality then reads none of those large tables.
+    const TDadosMunicipio* dadosMunicipioLidos(int codigoUF, int codigoMunicipio) const;
+    void guardaDadosMunicipio(int codigoUF, int codigoMunicipio, const TDadosMunicipio& dados);
+
 private:
+    std::array<std::uint64_t, 3> versoesReferencia() const;
+
     QString pasta_;
     Tabela::PreparaArquivo prepara_;
     std::map<QString, std::unique_ptr<Tabela>> municipios_;
+    struct DadosLidos {
+        std::array<std::uint64_t, 3> versoes;
+        TDadosMunicipio dados;
+    };
+    std::map<std::pair<int, int>, DadosLidos> dadosLidos_;
 };
 
 // Everything read from the metadata for the run: the tables, and the current declaration year

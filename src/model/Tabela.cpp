@@ -57,6 +57,7 @@ void Tabela::vincula(const QString& caminho, PreparaArquivo prepara) {
         return;
     }
     caminho_ = caminho;
+    ++versao_;
     dados_.reset();
     ordenadas_.clear();
     ordenada_ = false;
@@ -78,6 +79,7 @@ void Tabela::abre() {
 
 void Tabela::defineDados(TabelaDados dados) {
     dados_ = std::make_unique<TabelaDados>(std::move(dados));
+    ++versao_;
     indices_.clear();
     ordenadas_.clear();
     ordenada_ = false;

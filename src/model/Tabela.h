@@ -45,6 +45,9 @@ public:
 
     const TabelaDados& dados() const;
     int campo(QStringView nome) const;  // raises Excecao when the table has no such field
+    // Changes whenever what the table reads may change (bound to another file, rows given):
+    // what was worked out from its rows holds while it stays the same.
+    std::uint64_t versao() const { return versao_; }
 
     // Every row in sort order.
     const std::vector<int>& linhas() const;
@@ -104,6 +107,7 @@ private:
     QString caminho_;
     PreparaArquivo prepara_;
     std::unique_ptr<TabelaDados> dados_;
+    std::uint64_t versao_ = 0;
     void garanteOrdem() const;
 
     mutable std::vector<int> ordenadas_;

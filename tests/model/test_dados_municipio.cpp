@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace tavro;
 
 TEST(DadosMunicipio, LeAsTresTabelasComNomeDoProgramaEmQualquerCaixa) {
@@ -69,4 +72,53 @@ TEST(DadosMunicipio, MatriculasAlemDeUmIntSaoLidasInteiras) {
     const TDadosMunicipio d = CarregaDadosMunicipio(md.geral, 52, 520110);
     EXPECT_EQ(d.matricula(361), 3000000000);
     EXPECT_EQ(d.matricula(367), 999999999999);
+}
+
+TEST(DadosMunicipio, TabelaMudadaDepoisDeLidaEValeNaLeituraSeguinte) {
+    // The figures of a municipality are kept once read; new rows given to any of the three
+    // tables, or a table bound to another file, must be read anew.
+    struct Caso {
+        const char* nome;
+        const char* tabela;  // rows given to Dados_Municipio, Repasses_BRIX or Matricula_Nivel
+        const char* texto;
+        std::function<void(const TDadosMunicipio&)> confere;
+    };
+    const std::vector<Caso> casos = {
+        {"população", "Dados_Municipio",
+         "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\t"
+         "NUM_ITR:bcd:14:2\tNUM_LC:bcd:14:2\tNUM_FUNDEF:bcd:14:2\tNUM_CP_FUNDEF:bcd:14:2\t"
+         "NUM_ICMS:bcd:14:2\tNUM_CIDE:bcd:14:2\n"
+         "52\t520110\t11\t0\t0\t0\t0\t0\t0\t0\n",
+         [](const TDadosMunicipio& d) { EXPECT_EQ(d.populacao, 11.0); }},
+        {"repasse", "Repasses_BRIX",
+         "COD_UF:integer\tCOD_MUNI:integer\tNOM_PROG:string:100\tVAL_PAGO:bcd:14:2\n"
+         "52\t520110\toutros\t99.00\n",
+         [](const TDadosMunicipio& d) { EXPECT_EQ(d.repasses[6], 99.0); }},
+        {"matrícula", "Matricula_Nivel",
+         "COD_UF:integer\tCOD_MUNI:integer\tNUM_MATR_361:bcd:12:0\tNUM_MATR_362:bcd:12:0\t"
+         "NUM_MATR_363:bcd:12:0\tNUM_MATR_364:bcd:12:0\tNUM_MATR_365:bcd:12:0\t"
+         "NUM_MATR_366:bcd:12:0\tNUM_MATR_367:bcd:12:0\n"
+         "52\t520110\t5\t0\t0\t0\t0\t0\t0\n",
+         [](const TDadosMunicipio& d) { EXPECT_EQ(d.matricula(361), 5); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Metadados md;
+        teste::PreencheTabelasMunicipio(md.geral);
+        const TDadosMunicipio antes = CarregaDadosMunicipio(md.geral, 52, 520110);
+        EXPECT_EQ(CarregaDadosMunicipio(md.geral, 52, 520110).populacao, antes.populacao);
+        for (Tabela* t :
+             {&md.geral.cdsDadosMuni, &md.geral.cdsRepasseBrix, &md.geral.cdsMatricNivel}) {
+            if (t->nome() == QLatin1String(caso.tabela)) {
+                teste::DefineTabela(*t, caso.texto);
+            }
+        }
+        caso.confere(CarregaDadosMunicipio(md.geral, 52, 520110));
+        // Another municipality read meanwhile does not bring the old figures back.
+        CarregaDadosMunicipio(md.geral, 52, 520870);
+        caso.confere(CarregaDadosMunicipio(md.geral, 52, 520110));
+
+        md.geral.cdsMatricNivel.vincula(QStringLiteral("/nao/existe/Matricula_Nivel.xml"));
+        EXPECT_THROW(CarregaDadosMunicipio(md.geral, 52, 520110), Excecao);
+    }
 }
