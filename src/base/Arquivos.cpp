@@ -236,12 +236,18 @@ QByteArray LeArquivoInteiro(const QString& caminho, std::int64_t limite) {
                                      "tem permissão para lê-lo.")
                           .arg(caminho));
     }
-    // The file may have been replaced or grown since the check: never read past the limit.
-    QByteArray conteudo;
-    conteudo.reserve(static_cast<qsizetype>(std::min<std::int64_t>(f.size(), limite)));
-    char bloco[64 * 1024];
+    // The size measured now is read straight into the result; the file may have been replaced
+    // or grown since, so what follows it is read in blocks, never past the limit.
+    const std::int64_t previsto = std::min<std::int64_t>(f.size(), limite);
+    QByteArray conteudo(static_cast<qsizetype>(previsto), Qt::Uninitialized);
     qint64 lidos = 0;
-    while (conteudo.size() <= limite && (lidos = f.read(bloco, sizeof bloco)) > 0) {
+    qint64 total = 0;
+    while (total < previsto && (lidos = f.read(conteudo.data() + total, previsto - total)) > 0) {
+        total += lidos;
+    }
+    conteudo.truncate(static_cast<qsizetype>(total));
+    char bloco[64 * 1024];
+    while (lidos >= 0 && conteudo.size() <= limite && (lidos = f.read(bloco, sizeof bloco)) > 0) {
         conteudo.append(bloco, static_cast<qsizetype>(lidos));
     }
     if (conteudo.size() > limite) {

@@ -226,8 +226,7 @@ constexpr zip_uint64_t RazaoMaximaDeflate = 1032;
 // reads. NaoSeAplica leaves the entry (and `erro`) to the streaming path; Falhou sets `erro`.
 enum class DeUmaVez { NaoSeAplica, Inflada, Falhou };
 
-DeUmaVez InflaDeUmaVez(zip_t* zip, const Entrada& entrada, std::vector<char>& saida,
-                       ErroZip& erro) {
+DeUmaVez InflaDeUmaVez(zip_t* zip, const Entrada& entrada, QByteArray& saida, ErroZip& erro) {
     zip_stat_t estado;
     zip_stat_init(&estado);
     constexpr zip_uint64_t Necessarios = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
@@ -252,25 +251,25 @@ DeUmaVez InflaDeUmaVez(zip_t* zip, const Entrada& entrada, std::vector<char>& sa
     }
     zip_fclose(bruto);
 
-    saida.resize(estado.size);
+    saida = QByteArray(static_cast<qsizetype>(estado.size), Qt::Uninitialized);
     libdeflate_decompressor* inflador = libdeflate_alloc_decompressor();
     if (inflador == nullptr) {
         erro = DeCodigo(ZIP_ER_MEMORY);
         return DeUmaVez::Falhou;
     }
     size_t obtidos = 0;
+    const auto tamanho = static_cast<size_t>(saida.size());
     const libdeflate_result r = libdeflate_deflate_decompress(
-        inflador, comprimido.data(), comprimido.size(), saida.data(), saida.size(), &obtidos);
+        inflador, comprimido.data(), comprimido.size(), saida.data(), tamanho, &obtidos);
     libdeflate_free_decompressor(inflador);
     // The same codes, and so the same words, as inflating in blocks gives.
     if (r == LIBDEFLATE_INSUFFICIENT_SPACE) {
         erro = TamanhoErrado(entrada, true);
     } else if (r != LIBDEFLATE_SUCCESS && r != LIBDEFLATE_SHORT_OUTPUT) {
         erro = DeCodigo(ZIP_ER_ZLIB, Z_DATA_ERROR);
-    } else if (obtidos != saida.size()) {
-        // Inflating in blocks used to keep such a file, shorter than declared.
+    } else if (obtidos != tamanho) {
         erro = TamanhoErrado(entrada, false);
-    } else if (libdeflate_crc32(0, saida.data(), saida.size()) != estado.crc) {
+    } else if (libdeflate_crc32(0, saida.constData(), tamanho) != estado.crc) {
         erro = DeCodigo(ZIP_ER_CRC);
     } else {
         return DeUmaVez::Inflada;
@@ -279,7 +278,7 @@ DeUmaVez InflaDeUmaVez(zip_t* zip, const Entrada& entrada, std::vector<char>& sa
 }
 
 bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, ErroZip& erro) {
-    std::vector<char> inflado;
+    QByteArray inflado;
     switch (InflaDeUmaVez(zip, entrada, inflado, erro)) {
         case DeUmaVez::Falhou:
             return false;
@@ -289,9 +288,8 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
                 erro = FalhaDeGravacao(ZIP_ER_OPEN, saida, destino, 0);
                 return false;
             }
-            if (!saida.grava(inflado.data(), static_cast<qint64>(inflado.size()))) {
-                erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino,
-                                       static_cast<std::int64_t>(inflado.size()));
+            if (!saida.grava(inflado.constData(), inflado.size())) {
+                erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino, inflado.size());
                 return false;
             }
             if (!saida.conclui(DataDaEntrada(zip, entrada.indice))) {

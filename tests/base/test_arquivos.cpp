@@ -126,3 +126,31 @@ TEST(ArquivoRequerido, RegistraAusenciaNoLog) {
     EXPECT_TRUE(ApagaArquivo(pasta.caminho(QStringLiteral("ME_Item.xml")), true));
     DefineArquivoLog(antes);
 }
+
+TEST(LeArquivoInteiro, LeCadaByteDeQualquerTamanho) {
+    // Sizes around the 64 KiB blocks that follow the size measured at opening.
+    for (const qsizetype tamanho : {0, 1, 65535, 65536, 65537, 300001}) {
+        SCOPED_TRACE(tamanho);
+        PastaTeste pasta;
+        QByteArray bytes(tamanho, Qt::Uninitialized);
+        for (qsizetype i = 0; i < tamanho; ++i) {
+            bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+        }
+        EXPECT_EQ(LeArquivoInteiro(pasta.escreve(QStringLiteral("a.bin"), bytes)), bytes);
+    }
+}
+
+TEST(LeArquivoInteiro, ArquivoQueDizTamanhoErradoELidoAteOFimSemPassarDoLimite) {
+    // The system's files report size 0 and hold text: what the measured size misses is read in
+    // blocks, and the limit still holds for it.
+    const QString status = QStringLiteral("/proc/self/status");
+    ASSERT_EQ(QFileInfo(status).size(), 0);
+    EXPECT_TRUE(LeArquivoInteiro(status).startsWith("Name:"));
+    try {
+        LeArquivoInteiro(status, 16);
+        ADD_FAILURE() << "lido além do limite";
+    } catch (const Excecao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("tem mais do que os 16")))
+            << e.mensagem().toStdString();
+    }
+}
