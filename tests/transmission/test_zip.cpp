@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <sys/resource.h>
 #include <zip.h>
 
 #include <gtest/gtest.h>
@@ -259,6 +260,13 @@ TEST(Zip, NomesQueSaemDaPastaDeDestinoSaoRecusados) {
     EXPECT_FALSE(QFileInfo::exists(pasta.caminho(QStringLiteral("outraPasta/x.txt"))));
 }
 
+// The process's peak resident memory so far.
+long PicoMemoriaKiB() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
 // Little-endian 16- and 32-bit fields of a zip's headers.
 int U16(const QByteArray& b, qsizetype i) {
     return static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8;
@@ -273,7 +281,8 @@ void Escreve32(QByteArray& b, qsizetype i, quint32 v) {
 TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
     // Stored entries are read in blocks; deflated ones of a sane size are inflated in one call
     // into a buffer of the size their headers declare. Damage of any kind leaves nothing
-    // behind, and says what zlib's reading in blocks said.
+    // behind, and says what zlib's reading in blocks said; a lie that does not matter to the
+    // data costs no memory.
     const QByteArray conteudo = Texto(3000, "linha ");
     struct Caso {
         const char* nome;
@@ -301,6 +310,15 @@ TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
          ZIP_ER_INCONS,
          "O arquivo \"t.txt\" do pacote é menor do que o seu cabeçalho declara: o pacote está "
          "danificado."},
+        // Inflating in blocks never looks at that size, and gets the entry right; read in one
+        // call as declared, it would reserve gigabytes first.
+        {"comprimida, cabeçalhos declaram 2 GiB comprimidos", true,
+         [&](QByteArray& b) {
+             const qsizetype central = b.indexOf(QByteArray("PK\x01\x02", 4));
+             Escreve32(b, 18, 0x7FFFFFFFu);
+             Escreve32(b, central + 20, 0x7FFFFFFFu);
+         },
+         0, ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -324,7 +342,14 @@ TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
         const QString destino = pasta.caminho(QStringLiteral("destino/"));
         QStringList lista;
         QString mensagem;
-        EXPECT_EQ(CodigoDe([&] { ExtraiArquivos(zip, destino, &lista); }, &mensagem), caso.codigo);
+        const long picoAntes = PicoMemoriaKiB();
+        const int codigo = CodigoDe([&] { ExtraiArquivos(zip, destino, &lista); }, &mensagem);
+        EXPECT_EQ(codigo, caso.codigo);
+        EXPECT_LT(PicoMemoriaKiB() - picoAntes, 256 * 1024);
+        if (caso.codigo == 0) {
+            EXPECT_EQ(PastaTeste::Le(destino + QStringLiteral("t.txt")), conteudo);
+            continue;
+        }
         EXPECT_TRUE(mensagem.endsWith(QString::fromUtf8(caso.mensagem))) << mensagem.toStdString();
         EXPECT_TRUE(lista.isEmpty());
         EXPECT_TRUE(QDir(destino).entryList(QDir::Files | QDir::Hidden).isEmpty());
