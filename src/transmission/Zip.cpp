@@ -216,9 +216,9 @@ ErroZip TamanhoErrado(const Entrada& entrada, bool maior) {
 }
 
 // Entries up to this size whose header declares no more than deflate can give from their
-// compressed size, and a compressed size deflate could have made of it, are read and inflated
-// in one call, into buffers of the declared sizes; others are inflated in blocks, so that a
-// header declaring a huge size costs no memory.
+// compressed size, and a compressed size a deflater could have made of it (stored or fixed-code
+// blocks add at most an eighth), are read and inflated in one call, into buffers of the declared
+// sizes; others are inflated in blocks, so that a header declaring a huge size costs no memory.
 constexpr zip_uint64_t LimiteDeUmaVez = zip_uint64_t{64} << 20;
 constexpr zip_uint64_t RazaoMaximaDeflate = 1032;
 
@@ -235,7 +235,7 @@ DeUmaVez InflaDeUmaVez(zip_t* zip, const Entrada& entrada, QByteArray& saida, Er
     if (zip_stat_index(zip, entrada.indice, 0, &estado) != 0 ||
         (estado.valid & Necessarios) != Necessarios || estado.comp_method != ZIP_CM_DEFLATE ||
         estado.encryption_method != ZIP_EM_NONE || estado.size > LimiteDeUmaVez ||
-        estado.comp_size > 2 * LimiteDeUmaVez ||
+        estado.comp_size > estado.size + estado.size / 8 + 1024 ||
         estado.size > estado.comp_size * RazaoMaximaDeflate) {
         return DeUmaVez::NaoSeAplica;
     }
