@@ -10,6 +10,7 @@
 #include <QLockFile>
 
 #include <ftw.h>
+#include <pthread.h>
 #include <unistd.h>
 #include <atomic>
 #include <csignal>
@@ -55,7 +56,18 @@ void RemoveCaminho(const char* caminho) {
     }
 }
 
+// The thread that installed the handler: the program's main thread, the only one that writes
+// into the registered folders (the decryption's helper thread writes one file it has opened).
+pthread_t principal;
+
 void AoSinal(int sinal) {
+    // Qt keeps pooled threads, and the system gives a process's signal to any of them. Removed
+    // from there, the folders would lose the race with the main thread still unpacking into
+    // them; on the main thread nothing else of the run goes on while they go.
+    if (!pthread_equal(pthread_self(), principal)) {
+        pthread_kill(principal, sinal);
+        return;
+    }
     for (Vaga& v : vagas) {
         if (v.estado.load() == Pronta) {
             RemoveCaminho(v.caminho);
@@ -69,6 +81,7 @@ void AoSinal(int sinal) {
 }  // namespace
 
 void InstalaLimpezaEmSinais() {
+    principal = pthread_self();
     struct sigaction acao;
     std::memset(&acao, 0, sizeof acao);
     acao.sa_handler = AoSinal;

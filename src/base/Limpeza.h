@@ -5,7 +5,8 @@
 //   partial file of a write in progress) are removed when the process is ended by SIGINT,
 //   SIGTERM, SIGHUP or SIGPIPE, once InstalaLimpezaEmSinais() ran; the process then ends by
 //   the same signal. The removal in the handler uses only system calls on paths kept in a fixed
-//   table, never Qt or the heap.
+//   table, never Qt or the heap, and runs on the thread that installed the handler (a signal
+//   given to another thread is passed on to it). Call it on the main thread.
 // - A work folder is locked by its run for as long as it lives (TravaPasta). At start,
 //   RemovePastasAbandonadas removes the folders of runs that are gone: a lock whose process no
 //   longer exists, or, without a lock (older versions), a folder untouched for an hour.

@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -456,12 +459,32 @@ TEST(Programa, PastaDeTrabalhoSaiComSinalEAAbandonadaEApagadaNoInicio) {
         ADD_FAILURE() << "no work folder";
         return QString();
     };
-    {
-        // Ended by a signal: the folder of decrypted tables goes with it.
+    // Ended by a signal: the folder of decrypted tables goes with it, whichever of the
+    // program's threads the system gives the signal to (the main thread may still be unpacking
+    // into the folder); the process ends by that signal.
+    for (const bool outraThread : {false, true}) {
+        SCOPED_TRACE(outraThread ? "sinal a outra thread" : "sinal ao processo");
         QProcess p;
         ASSERT_FALSE(inicia(p).isEmpty());
-        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        const auto pid = static_cast<pid_t>(p.processId());
+        pid_t alvo = pid;
+        // Qt starts pooled threads for its first paints.
+        QElapsedTimer relogio;
+        relogio.start();
+        while (outraThread && alvo == pid && relogio.elapsed() < 20000) {
+            for (const QString& t : QDir(QStringLiteral("/proc/%1/task").arg(pid))
+                                        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                if (t.toInt() != pid) {
+                    alvo = t.toInt();
+                }
+            }
+            QThread::msleep(20);
+        }
+        ASSERT_TRUE(!outraThread || alvo != pid) << "the program started no other thread";
+        ::syscall(SYS_tgkill, pid, alvo, SIGTERM);
         ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(p.exitCode(), SIGTERM);
         EXPECT_TRUE(PastasTMP(trabalho).isEmpty()) << PastasTMP(trabalho).join(' ').toStdString();
     }
     QString abandonada;
