@@ -162,7 +162,7 @@ struct Entrada {
     zip_uint64_t indice;
     QString nome;  // relative, "/" between folders, without "." or empty parts
     bool pasta;
-    zip_uint64_t tamanho = 0;  // inflated size, as the header declares
+    zip_stat_t estado;  // as the central directory declares it; the inflated size always valid
 };
 
 // The entry's name made relative and checked; false when it is absolute or climbs out.
@@ -193,10 +193,9 @@ bool NomeSeguro(const QString& armazenado, QString& nome, bool& pasta) {
                              .arg(armazenado)});
 }
 
-QDateTime DataDaEntrada(zip_t* zip, zip_uint64_t indice) {
-    zip_stat_t estado;
-    zip_stat_init(&estado);
-    if (zip_stat_index(zip, indice, 0, &estado) != 0 || (estado.valid & ZIP_STAT_MTIME) == 0) {
+QDateTime DataDaEntrada(const Entrada& entrada) {
+    const zip_stat_t& estado = entrada.estado;
+    if ((estado.valid & ZIP_STAT_MTIME) == 0) {
         return QDateTime();
     }
     return QDateTime::fromSecsSinceEpoch(estado.mtime);
@@ -228,12 +227,10 @@ constexpr zip_uint64_t RazaoMaximaDeflate = 1032;
 enum class DeUmaVez { NaoSeAplica, Inflada, Falhou };
 
 DeUmaVez InflaDeUmaVez(zip_t* zip, const Entrada& entrada, QByteArray& saida, ErroZip& erro) {
-    zip_stat_t estado;
-    zip_stat_init(&estado);
+    const zip_stat_t& estado = entrada.estado;
     constexpr zip_uint64_t Necessarios = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD |
                                          ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
-    if (zip_stat_index(zip, entrada.indice, 0, &estado) != 0 ||
-        (estado.valid & Necessarios) != Necessarios || estado.comp_method != ZIP_CM_DEFLATE ||
+    if ((estado.valid & Necessarios) != Necessarios || estado.comp_method != ZIP_CM_DEFLATE ||
         estado.encryption_method != ZIP_EM_NONE || estado.size > LimiteDeUmaVez ||
         estado.comp_size > estado.size + estado.size / 8 + 1024 ||
         estado.size > estado.comp_size * RazaoMaximaDeflate) {
@@ -294,7 +291,7 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
                 erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino, inflado.size());
                 return false;
             }
-            if (!saida.conclui(DataDaEntrada(zip, entrada.indice))) {
+            if (!saida.conclui(DataDaEntrada(entrada))) {
                 erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino, 0);
                 return false;
             }
@@ -303,7 +300,7 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
         case DeUmaVez::NaoSeAplica:
             break;
     }
-    zip_uint64_t restante = entrada.tamanho;
+    zip_uint64_t restante = entrada.estado.size;
     zip_file_t* dados = zip_fopen_index(zip, entrada.indice, 0);
     if (dados == nullptr) {
         erro = DeErro(zip_get_error(zip));
@@ -337,7 +334,7 @@ bool ExtraiEntrada(zip_t* zip, const Entrada& entrada, const QString& destino, E
         erro = TamanhoErrado(entrada, false);
         ok = false;
     }
-    if (ok && !saida.conclui(DataDaEntrada(zip, entrada.indice))) {
+    if (ok && !saida.conclui(DataDaEntrada(entrada))) {
         erro = FalhaDeGravacao(ZIP_ER_WRITE, saida, destino, 0);
         ok = false;
     }
@@ -362,17 +359,16 @@ std::vector<Entrada> LeEntradas(Arquivo& arquivo, const QString& arquivoZip,
         if (armazenado == nullptr) {
             FalhaExtracao(DeErro(zip_get_error(arquivo.zip)));
         }
-        Entrada entrada{indice, QString(), false, 0};
+        Entrada entrada{indice, QString(), false, {}};
         if (!NomeSeguro(QString::fromUtf8(armazenado), entrada.nome, entrada.pasta)) {
             ForaDaPasta(QString::fromUtf8(armazenado));
         }
-        zip_stat_t estado;
+        zip_stat_t& estado = entrada.estado;
         zip_stat_init(&estado);
         if (zip_stat_index(arquivo.zip, indice, 0, &estado) != 0 ||
             (estado.valid & ZIP_STAT_SIZE) == 0) {
             FalhaExtracao(DeErro(zip_get_error(arquivo.zip)));
         }
-        entrada.tamanho = estado.size;
         declarado +=
             std::min<zip_uint64_t>(estado.size, static_cast<zip_uint64_t>(limiteTotal) + 1);
         if (declarado > static_cast<zip_uint64_t>(limiteTotal)) {

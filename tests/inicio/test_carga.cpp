@@ -10,6 +10,7 @@
 
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
+#include "support/ZipTeste.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -225,11 +226,7 @@ QString DanificaPacote(Instalacao& inst, const QString& nome, const QStringList&
     const QString zip = inst.pasta.caminho(QStringLiteral("t/pacote.zip"));
     CompactaArquivos(zip, arquivos);
     QByteArray bytes = PastaTeste::Le(zip);
-    // The deflated data start after the local header, its name and its extra field.
-    const auto u16 = [&](qsizetype i) {
-        return static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8;
-    };
-    const qsizetype dados = 30 + u16(26) + u16(28);
+    const qsizetype dados = teste::InicioDadosPrimeiraEntrada(bytes);
     bytes[dados + 8] = static_cast<char>(bytes[dados + 8] ^ 0x55);
     inst.pasta.escreve(QStringLiteral("t/pacote.zip"), bytes);
     const QString pacote = inst.amb.pastaMetadados + nome;

@@ -4,6 +4,7 @@
 #include "transmission/Zip.h"
 
 #include "support/PastaTeste.h"
+#include "support/ZipTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -260,6 +261,8 @@ TEST(Zip, NomesQueSaemDaPastaDeDestinoSaoRecusados) {
     EXPECT_FALSE(QFileInfo::exists(pasta.caminho(QStringLiteral("outraPasta/x.txt"))));
 }
 
+namespace {
+
 // The process's peak resident memory so far.
 long PicoMemoriaKiB() {
     rusage uso{};
@@ -267,16 +270,7 @@ long PicoMemoriaKiB() {
     return uso.ru_maxrss;
 }
 
-// Little-endian 16- and 32-bit fields of a zip's headers.
-int U16(const QByteArray& b, qsizetype i) {
-    return static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8;
-}
-
-void Escreve32(QByteArray& b, qsizetype i, quint32 v) {
-    for (int k = 0; k < 4; ++k) {
-        b[i + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
-    }
-}
+}  // namespace
 
 TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
     // Stored entries are read in blocks; deflated ones of a sane size are inflated in one call
@@ -296,7 +290,7 @@ TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
          ZIP_ER_CRC, "Erro: 7. CRC error"},
         {"comprimida, um byte trocado", true,
          [](QByteArray& b) {
-             const qsizetype dados = 30 + U16(b, 26) + U16(b, 28);
+             const qsizetype dados = teste::InicioDadosPrimeiraEntrada(b);
              b[dados + 40] = static_cast<char>(b[dados + 40] ^ 0x55);
          },
          ZIP_ER_ZLIB, "Erro: 13. Zlib error: data error"},
@@ -304,8 +298,8 @@ TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
         {"comprimida, cabeçalhos declaram mais do que ela tem", true,
          [&](QByteArray& b) {
              const qsizetype central = b.indexOf(QByteArray("PK\x01\x02", 4));
-             Escreve32(b, 22, static_cast<quint32>(conteudo.size() + 10));
-             Escreve32(b, central + 24, static_cast<quint32>(conteudo.size() + 10));
+             teste::Escreve32(b, 22, static_cast<quint32>(conteudo.size() + 10));
+             teste::Escreve32(b, central + 24, static_cast<quint32>(conteudo.size() + 10));
          },
          ZIP_ER_INCONS,
          "O arquivo \"t.txt\" do pacote é menor do que o seu cabeçalho declara: o pacote está "
@@ -315,8 +309,8 @@ TEST(Zip, EntradaDanificadaNaoDeixaArquivoPelaMetade) {
         {"comprimida, cabeçalhos declaram 2 GiB comprimidos", true,
          [&](QByteArray& b) {
              const qsizetype central = b.indexOf(QByteArray("PK\x01\x02", 4));
-             Escreve32(b, 18, 0x7FFFFFFFu);
-             Escreve32(b, central + 20, 0x7FFFFFFFu);
+             teste::Escreve32(b, 18, 0x7FFFFFFFu);
+             teste::Escreve32(b, central + 20, 0x7FFFFFFFu);
          },
          0, ""},
     };
