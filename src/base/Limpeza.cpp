@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-#include <ftw.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -35,25 +37,43 @@ struct Vaga {
 };
 Vaga vagas[Vagas];
 
-int RemoveEntrada(const char* caminho, const struct stat*, int tipo, struct FTW*) {
-    if (tipo == FTW_DP) {
-        ::rmdir(caminho);
-    } else {
-        ::unlink(caminho);
+// Removes the file or folder `nome` (relative to the folder `pai`, or a path) and everything
+// below it with system calls alone: the handler may have stopped the main thread inside malloc,
+// and nftw and opendir allocate (seen as glibc's "malloc assertion failure" aborting the run,
+// the folder left behind). Each level's names are read into a buffer on the stack.
+void RemoveArvore(int pai, const char* nome, int profundidade) {
+    if (::unlinkat(pai, nome, 0) == 0 || errno != EISDIR) {
+        return;  // a file or a link removed, or nothing there
     }
-    return 0;
-}
-
-void RemoveCaminho(const char* caminho) {
-    struct stat st;
-    if (::lstat(caminho, &st) != 0) {
-        return;
+    constexpr int ProfundidadeMaxima = 32;
+    const int pasta = profundidade < ProfundidadeMaxima
+                          ? ::openat(pai, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                          : -1;
+    if (pasta >= 0) {
+        // Names removed while the folder is read may make a pass miss others: passes go on
+        // until one finds nothing left.
+        for (int passo = 0; passo < 8; ++passo) {
+            bool removeu = false;
+            ::lseek(pasta, 0, SEEK_SET);
+            alignas(dirent64) char buffer[4096];
+            ssize_t lidos = 0;
+            while ((lidos = ::getdents64(pasta, buffer, sizeof buffer)) > 0) {
+                for (ssize_t pos = 0; pos < lidos;) {
+                    const auto* e = reinterpret_cast<const dirent64*>(buffer + pos);
+                    pos += e->d_reclen;
+                    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+                        RemoveArvore(pasta, e->d_name, profundidade + 1);
+                        removeu = true;
+                    }
+                }
+            }
+            if (!removeu) {
+                break;
+            }
+        }
+        ::close(pasta);
     }
-    if (S_ISDIR(st.st_mode)) {
-        ::nftw(caminho, RemoveEntrada, 16, FTW_DEPTH | FTW_PHYS);
-    } else {
-        ::unlink(caminho);
-    }
+    ::unlinkat(pai, nome, AT_REMOVEDIR);
 }
 
 // The thread that installed the handler: the program's main thread, the only one that writes
@@ -70,7 +90,7 @@ void AoSinal(int sinal) {
     }
     for (Vaga& v : vagas) {
         if (v.estado.load() == Pronta) {
-            RemoveCaminho(v.caminho);
+            RemoveArvore(AT_FDCWD, v.caminho, 0);
         }
     }
     // Ends as the signal would have ended it, so the caller sees the real cause.
