@@ -7,6 +7,8 @@
 // the one the user waits for, gets before every iteration (untimed) metadata loaded anew as
 // start-up leaves it and caches filled with other data; its baseline
 // (Base_AnalisaEPercorreXmlFrio) gets the same preparation, so the two compare like for like.
+// Both are timed in real time, what the user waits for: the first open reads the municipality's
+// reference figures on a second thread, which the opening thread's CPU time would leave out.
 // Both run at 1, 20 and 100 institutions: the cost must grow linearly with the file.
 
 #include "ExemploGrande.h"
@@ -178,7 +180,12 @@ static void AbrirPrimeiraVez(benchmark::State& estado) {
     DefineInteracao(nullptr);
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * c.bytes.size());
 }
-BENCHMARK(AbrirPrimeiraVez)->Arg(1)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbrirPrimeiraVez)
+    ->Arg(1)
+    ->Arg(20)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 static void Base_AnalisaEPercorreXmlFrio(benchmark::State& estado) {
     Contexto& c = Ctx(static_cast<int>(estado.range(0)));
@@ -193,7 +200,12 @@ static void Base_AnalisaEPercorreXmlFrio(benchmark::State& estado) {
     }
     estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * c.bytes.size());
 }
-BENCHMARK(Base_AnalisaEPercorreXmlFrio)->Arg(1)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Base_AnalisaEPercorreXmlFrio)
+    ->Arg(1)
+    ->Arg(20)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

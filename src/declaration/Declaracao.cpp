@@ -154,6 +154,7 @@ Declaracao::Declaracao(Metadados& metadados, QObject* parent)
 }
 
 Declaracao::~Declaracao() {
+    descartaDadosAntecipados();
     arvore_.defineDiario(nullptr);
 }
 
@@ -175,7 +176,41 @@ TArvore::NotificacaoPasta Declaracao::notificacaoPastas() {
 }
 
 void Declaracao::carregaDadosMunicipio() {
+    if (antecipados_ && antecipados_->codigoUF == gerais_.codigoUF &&
+        antecipados_->codigoMunicipio == gerais_.codigoMunicipio) {
+        return;  // concluiDadosMunicipio takes them
+    }
+    descartaDadosAntecipados();
     municipio_ = CarregaDadosMunicipio(metadados_.geral, gerais_.codigoUF, gerais_.codigoMunicipio);
+}
+
+void Declaracao::antecipaDadosMunicipio(int codigoUF, int codigoMunicipio) {
+    descartaDadosAntecipados();
+    if (metadados_.geral.dadosMunicipioLidos(codigoUF, codigoMunicipio) != nullptr) {
+        return;  // kept by the metadata: reading them is instant
+    }
+    antecipados_ =
+        DadosAntecipados{codigoUF, codigoMunicipio,
+                         AntecipaDadosMunicipio(metadados_.geral, codigoUF, codigoMunicipio)};
+}
+
+void Declaracao::concluiDadosMunicipio() {
+    if (!antecipados_ || antecipados_->codigoUF != gerais_.codigoUF ||
+        antecipados_->codigoMunicipio != gerais_.codigoMunicipio) {
+        descartaDadosAntecipados();
+        return;
+    }
+    std::future<TDadosMunicipio> dados = std::move(antecipados_->dados);
+    antecipados_.reset();
+    municipio_ = dados.get();
+}
+
+void Declaracao::descartaDadosAntecipados() {
+    if (antecipados_) {
+        // What it raised belongs to figures nobody asked for.
+        antecipados_->dados.wait();
+        antecipados_.reset();
+    }
 }
 
 void Declaracao::marcaAlteracao() {

@@ -33,6 +33,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+#include <optional>
+
 namespace tavro {
 
 class Declaracao : public QObject {
@@ -65,6 +68,15 @@ public:
     // Reads them for the chosen UF and municipality (Excecao when a reference table cannot be
     // read: the caller shows it when the municipality is chosen).
     void carregaDadosMunicipio();
+    // Starts reading them for (UF, municipality) on a second thread, before a file is read:
+    // they come from three large tables, the file's folders need none of them, and the two
+    // take about as long. Until concluiDadosMunicipio, carregaDadosMunicipio for these UF and
+    // municipality leaves them to that thread (municipio() keeps the figures it had), and for
+    // others discards them and reads its own. Nothing starts when the metadata keep them.
+    void antecipaDadosMunicipio(int codigoUF, int codigoMunicipio);
+    // Takes the figures started above when they are for the chosen UF and municipality,
+    // waiting for them (raises what their read raised); discards them otherwise.
+    void concluiDadosMunicipio();
 
     // The education-function demonstrative grid; its typed edits set DadosAlterados.
     TDemonstrativoFuncao& demonstrativo() { return demonstrativo_; }
@@ -118,6 +130,14 @@ private:
     // After the tree: destroyed first, so the institutions freed with the tree find no list.
     TListaInstituicao instituicoes_;
     TDadosMunicipio municipio_;
+    struct DadosAntecipados {
+        int codigoUF = 0;
+        int codigoMunicipio = 0;
+        std::future<TDadosMunicipio> dados;
+    };
+    std::optional<DadosAntecipados> antecipados_;
+    // Waits for figures started and not taken: their tables are free again.
+    void descartaDadosAntecipados();
     TDemonstrativoFuncao demonstrativo_;
     QStringList criticasInibidas_;
     bool dadosAlterados_ = false;

@@ -88,7 +88,11 @@ void LeInformacoesComplementares(TPasta& pasta, pugi::xml_node elementoPasta,
 // and deterministic amounts in a supplementary folder's cells.
 void AdicionaInstituicoesExemplo(Declaracao& declaracao, int quantidade);
 void PreencheInformacoesComplementaresExemplo(TPasta& pasta, std::mt19937& gerador);
-// Loads the municipality's reference data once the municipality is known.
+// Loads the municipality's reference data once the municipality is known. When a table cannot
+// be read the declaration goes on without them (they read as 0): the user is told and the log
+// keeps the reason.
 void CarregaDadosMunicipio(Declaracao& declaracao);
+// The same for figures read ahead (Declaracao::antecipaDadosMunicipio), once the file is read.
+void ConcluiDadosMunicipio(Declaracao& declaracao);
 
 }  // namespace tavro

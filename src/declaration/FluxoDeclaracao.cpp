@@ -162,10 +162,17 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
         g.siglaUF = cfg.siglaUF;
         g.usaIndireta = cfg.usaIndireta;
         g.balancoConsolidado = cfg.balancoConsolidado;
+        // A municipality's code starts with its state's (520870 is in 52, Goiás): its
+        // reference figures are read from their large tables while the tree is built and the
+        // file read, and kept when the file's general data name the same UF and municipality.
+        if (cfg.codigoMunicipio > 0) {
+            nova->antecipaDadosMunicipio(cfg.codigoMunicipio / 10000, cfg.codigoMunicipio);
+        }
         try {
             ConstroiArvore(*nova, cfg.usaIndireta && !cfg.balancoConsolidado);
             nova->arvore().defineAtualizacaoAutomatica(false);
             LeDeclaracao(*nova, std::move(conteudo), caminho, SelecaoLeitura{}, &ocorrencias);
+            ConcluiDadosMunicipio(*nova);
             nova->demonstrativo().calcula(nova->arvore());
             nova->arvore().defineAtualizacaoAutomatica(true);
             // The computed lines of the demonstrative come from the folders just read.

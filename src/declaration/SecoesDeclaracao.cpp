@@ -234,15 +234,27 @@ void LeInformacoesComplementares(TPasta& pasta, pugi::xml_node e, const QString&
     }
 }
 
-void CarregaDadosMunicipio(Declaracao& d) {
+namespace {
+
+void AvisaFaltaDadosMunicipio(Declaracao& d, void (Declaracao::*carrega)()) {
     try {
-        d.carregaDadosMunicipio();
+        (d.*carrega)();
     } catch (const Excecao& e) {
         // The declaration goes on without the reference figures (they read as 0); the user is
         // told why the checks and indicators that use them will be off.
         GravaLog(e.mensagem());
         Interacao().erro(e.mensagem());
     }
+}
+
+}  // namespace
+
+void CarregaDadosMunicipio(Declaracao& d) {
+    AvisaFaltaDadosMunicipio(d, &Declaracao::carregaDadosMunicipio);
+}
+
+void ConcluiDadosMunicipio(Declaracao& d) {
+    AvisaFaltaDadosMunicipio(d, &Declaracao::concluiDadosMunicipio);
 }
 
 void AdicionaInstituicoesExemplo(Declaracao& d, int quantidade) {

@@ -59,4 +59,11 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
     return d;
 }
 
+std::future<TDadosMunicipio> AntecipaDadosMunicipio(TdtmGeral& tabelas, int codigoUF,
+                                                    int codigoMunicipio) {
+    return std::async(std::launch::async, [&tabelas, codigoUF, codigoMunicipio] {
+        return CarregaDadosMunicipio(tabelas, codigoUF, codigoMunicipio);
+    });
+}
+
 }  // namespace tavro

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 
 namespace tavro {
 
@@ -41,5 +42,12 @@ struct TDadosMunicipio {
 // Reads Dados_Municipio, Repasses_BRIX and Matricula_Nivel for (Cod_UF, Cod_Muni), or gives
 // what an earlier call read from the same tables.
 TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codigoMunicipio);
+
+// CarregaDadosMunicipio on a thread of its own, started now: the figures (or what it raised)
+// come from the future. Until the future is ready that thread alone may touch Dados_Municipio,
+// Repasses_BRIX, Matricula_Nivel and the figures `tabelas` keeps; the rest of `tabelas` stays
+// free. The future's destructor waits for the thread.
+std::future<TDadosMunicipio> AntecipaDadosMunicipio(TdtmGeral& tabelas, int codigoUF,
+                                                    int codigoMunicipio);
 
 }  // namespace tavro

@@ -14,6 +14,7 @@
 
 #include "support/InteracaoRoteirizada.h"
 #include "support/PastaTeste.h"
+#include "support/TabelaTeste.h"
 
 #include <QDir>
 
@@ -174,6 +175,54 @@ TEST(SecoesDeclaracao, DadosDoMunicipioLidosAoAbrirEFaltaDaTabelaAvisada) {
     EXPECT_TRUE(EscolheMunicipio(d, 520110, c.arquivos));
     EXPECT_GT(d.arvore().quantidade(), 0);
     EXPECT_EQ(d.municipio().populacao, 0.0);
+}
+
+TEST(SecoesDeclaracao, DadosDoMunicipioLidosAdiantadosSaoOsDoArquivoEAFaltaAvisada) {
+    // An open starts reading the figures on a second thread, for the UF the municipality's code
+    // starts with, before the file says its UF; fresh metadata, so that none are kept yet.
+    Cenario c(false);
+    const QByteArray salvo = PastaTeste::Le(c.salva());
+    const QByteArray dadosMunicipio =
+        "COD_UF:integer\tCOD_MUNI:integer\tNUM_POPU:bcd:12:0\tNUM_FPM:bcd:14:2\t"
+        "NUM_ITR:bcd:14:2\tNUM_LC:bcd:14:2\tNUM_FUNDEF:bcd:14:2\tNUM_CP_FUNDEF:bcd:14:2\t"
+        "NUM_ICMS:bcd:14:2\tNUM_CIDE:bcd:14:2\n"
+        "17\t170110\t999\t0\t0\t0\t0\t0\t0\t0\n"
+        "52\t170110\t111\t0\t0\t0\t0\t0\t0\t0\n";
+    {
+        // A municipality of Goiás (52) whose code starts otherwise gets the figures of its UF.
+        QByteArray doc = salvo;
+        for (const QByteArray elemento : {QByteArray("Cod_Muni"), QByteArray("Municipio")}) {
+            doc.replace(QByteArray("<" + elemento + ">520110<"),
+                        QByteArray("<" + elemento + ">170110<"));
+        }
+        const QString caminho = c.pasta.escreve(QStringLiteral("outro/M170110.xml"), doc);
+        auto m = teste::MetadadosCompletos(c.trabalho);
+        teste::DefineTabela(m->geral.municipios(QStringLiteral("GO")),
+                            "COD_MUNI:integer\tCOD_UF:integer\tNOM_MUNI:string:50\n"
+                            "170110\t52\tAnápolis\n");
+        teste::DefineTabela(m->geral.cdsDadosMuni, dadosMunicipio.constData());
+        std::unique_ptr<Declaracao> aberta;
+        InteracaoRoteirizada ui;
+        ASSERT_TRUE(AbreDeclaracao(aberta, *m, caminho, c.arquivos));
+        EXPECT_EQ(aberta->gerais().codigoMunicipio, 170110);
+        EXPECT_EQ(aberta->gerais().codigoUF, 52);
+        EXPECT_EQ(aberta->municipio().populacao, 111.0);
+    }
+    {
+        // A reference table that cannot be read does not stop the open: the user is told, as
+        // when the municipality is chosen, and the figures read as 0.
+        PastaTeste vazia;
+        auto m = teste::MetadadosCompletos(c.trabalho);
+        m->geral.cdsDadosMuni.vincula(vazia.caminho(QStringLiteral("Dados_Municipio.xml")));
+        const QString caminho = c.pasta.escreve(QStringLiteral("outro/M520110.xml"), salvo);
+        std::unique_ptr<Declaracao> aberta;
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Erro, QStringLiteral("Dados_Municipio.xml"));
+        ASSERT_TRUE(AbreDeclaracao(aberta, *m, caminho, c.arquivos));
+        EXPECT_GT(aberta->arvore().quantidade(), 0);
+        EXPECT_EQ(aberta->municipio().populacao, 0.0);
+        EXPECT_FALSE(aberta->dadosAlterados());
+    }
 }
 
 TEST(SecoesDeclaracao, InstituicaoForaDoSeuNivelOuSemLugarRecusaOArquivo) {

@@ -17,6 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <latch>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace tavro;
@@ -284,5 +288,57 @@ TEST(CargaMetadados, PacoteDeMunicipiosDanificadoEDitoQuandoPrecisoSemParar) {
         } catch (const Excecao& e) {
             EXPECT_TRUE(e.mensagem().startsWith(InicioTextoDanificado(pacote)));
         }
+    }
+}
+
+TEST(CargaMetadados, PacotePedidoPorDuasLinhasAoMesmoTempoEExtraidoUmaVez) {
+    // An open reads the municipality's reference figures on a second thread while the first
+    // opens the state's municipalities: both need the municipality package at the same moment.
+    // Each must find its table whole, and a damaged package must fail both the same way.
+    for (const bool danificado : {false, true}) {
+        SCOPED_TRACE(danificado ? "danificado" : "inteiro");
+        Instalacao inst;
+        inst.empacota();
+        const QString pacote =
+            danificado
+                ? DanificaPacote(
+                      inst, QStringLiteral("Municipios.cml"),
+                      {QStringLiteral("MunicipioGO.xml"), QStringLiteral("Dados_Municipio.xml"),
+                       QStringLiteral("Repasses_BRIX.xml"), QStringLiteral("Matricula_Nivel.xml")})
+                : QString();
+        Metadados m;
+        CarregaMetadados(inst.amb, m);
+        std::vector<Tabela*> tabelas = {&m.geral.cdsDadosMuni,
+                                        &m.geral.municipios(QStringLiteral("GO"))};
+        std::vector<QString> falhas(tabelas.size());
+        std::latch juntos(static_cast<std::ptrdiff_t>(tabelas.size()));
+        std::vector<std::thread> linhas;
+        for (size_t i = 0; i < tabelas.size(); ++i) {
+            linhas.emplace_back([&, i] {
+                juntos.arrive_and_wait();
+                try {
+                    tabelas[i]->abre();
+                } catch (const Excecao& e) {
+                    falhas[i] = e.mensagem();
+                }
+            });
+        }
+        for (std::thread& t : linhas) {
+            t.join();
+        }
+        for (size_t i = 0; i < tabelas.size(); ++i) {
+            SCOPED_TRACE(tabelas[i]->nome().toStdString());
+            if (danificado) {
+                EXPECT_TRUE(falhas[i].startsWith(InicioTextoDanificado(pacote)))
+                    << falhas[i].toStdString();
+            } else {
+                EXPECT_EQ(falhas[i], QString());
+                ASSERT_TRUE(tabelas[i]->aberta());
+                EXPECT_GT(tabelas[i]->dados().linhas(), 0);
+            }
+        }
+        // Extracted once, the zip goes; a failed package stays pending for the next need.
+        EXPECT_EQ(QDir(inst.amb.pastaTrabalho).entryList({QStringLiteral("*.zip")}).isEmpty(),
+                  !danificado);
     }
 }

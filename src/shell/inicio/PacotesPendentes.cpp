@@ -52,6 +52,7 @@ void PacotesPendentes::descarta(Pacote& p) {
 }
 
 bool PacotesPendentes::fornece(const QString& arquivo) const {
+    const std::lock_guard<std::mutex> trava(trava_);
     const auto dono = dono_.find(arquivo);
     return dono != dono_.end() && !pacotes_[*dono].extraido;
 }
@@ -61,16 +62,39 @@ void PacotesPendentes::prepara(const QString& caminho) {
         return;
     }
     const auto dono = dono_.find(caminho.mid(pasta_.size()));
-    if (dono == dono_.end() || pacotes_[*dono].extraido) {
+    if (dono == dono_.end()) {
         return;
     }
     Pacote& p = pacotes_[*dono];
+    std::unique_lock<std::mutex> trava(trava_);
+    extracaoConcluida_.wait(trava, [&p] { return !p.emExtracao; });
+    if (p.extraido) {
+        return;
+    }
+    // Inflating a package takes milliseconds: other packages are not held up meanwhile.
+    p.emExtracao = true;
+    trava.unlock();
+    struct Conclui {
+        PacotesPendentes& pendentes;
+        Pacote& p;
+        bool extraido = false;
+        ~Conclui() {
+            {
+                const std::lock_guard<std::mutex> t(pendentes.trava_);
+                if (extraido) {
+                    descarta(p);
+                }
+                p.emExtracao = false;
+            }
+            pendentes.extracaoConcluida_.notify_all();
+        }
+    } conclui{*this, p};
     try {
         ExtraiArquivos(p.zip, pasta_, nullptr, LimitePacoteMetadados, &p.arquivos);
     } catch (const EZipException& e) {
         ParaPacoteDanificado(p.pacote, e);
     }
-    descarta(p);
+    conclui.extraido = true;
 }
 
 }  // namespace tavro

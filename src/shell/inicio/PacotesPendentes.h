@@ -14,11 +14,19 @@
 // is extracted once, and its zip is removed then. A failed extraction leaves the package pending,
 // so every later need fails the same way; its zip stays in the work folder, which the run
 // removes at its end.
+//
+// Thread safety: fornece and prepara may be called from several threads at once (an open reads
+// the municipality's reference figures on a second thread while the first builds the tree). A
+// package is extracted by one thread at a time; another thread needing it waits for that
+// extraction, while the extraction of other packages goes on. adiciona is for the start alone,
+// before any other thread uses the object.
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace tavro {
@@ -40,14 +48,17 @@ private:
     struct Pacote {
         QString pacote;
         QString zip;
-        QStringList arquivos;   // the files it wins
-        bool extraido = false;  // or nothing left to extract
+        QStringList arquivos;     // the files it wins
+        bool extraido = false;    // or nothing left to extract
+        bool emExtracao = false;  // by one thread, the lock released meanwhile
     };
     // Done with the package: its zip goes.
     static void descarta(Pacote& p);
     QString pasta_;
     std::vector<Pacote> pacotes_;
     QHash<QString, std::size_t> dono_;  // file name -> the package that wins it
+    mutable std::mutex trava_;          // guards the packages' flags after the start
+    std::condition_variable extracaoConcluida_;
 };
 
 }  // namespace tavro
