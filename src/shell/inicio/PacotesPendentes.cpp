@@ -81,12 +81,15 @@ void PacotesPendentes::prepara(const QString& caminho) {
         ~Conclui() {
             {
                 const std::lock_guard<std::mutex> t(pendentes.trava_);
-                if (extraido) {
-                    descarta(p);
-                }
+                p.extraido = extraido;
                 p.emExtracao = false;
             }
             pendentes.extracaoConcluida_.notify_all();
+            // Nobody reads the zip once it is marked extracted: a thread waiting for its tables
+            // goes on while it is removed.
+            if (extraido) {
+                ApagaArquivo(p.zip, false);
+            }
         }
     } conclui{*this, p};
     try {
