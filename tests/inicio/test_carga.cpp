@@ -95,10 +95,11 @@ TEST(CargaMetadados, LeAnoPeriodoETabelasDosPacotes) {
     EXPECT_TRUE(m.geral.cdsUF.aberta());
     m.classes.cdsPasta.abre();
     EXPECT_GT(m.classes.cdsPasta.dados().linhas(), 0);
-    // The municipality tables wait, packed, until one of them is needed.
+    // The municipality tables wait, packed, until one of them is needed, and then only the
+    // tables needed come out.
     const QDir trabalho(inst.amb.pastaTrabalho);
-    EXPECT_EQ(trabalho.entryList({QStringLiteral("*.zip")}),
-              QStringList{QStringLiteral("Municipios.zip")});
+    EXPECT_TRUE(
+        trabalho.entryList({QStringLiteral("*.zip")}).contains(QStringLiteral("Municipios.zip")));
     EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QStringLiteral("Dados_Municipio.xml")));
     Tabela& goias = m.geral.municipios(QStringLiteral("GO"));
     goias.abre();
@@ -106,8 +107,27 @@ TEST(CargaMetadados, LeAnoPeriodoETabelasDosPacotes) {
     m.geral.cdsDadosMuni.abre();
     m.geral.cdsMatricNivel.abre();
     EXPECT_GT(m.geral.cdsDadosMuni.dados().linhas(), 0);
-    // Extracted once, the zips are not left behind in the work folder.
-    EXPECT_TRUE(trabalho.entryList({QStringLiteral("*.zip")}).isEmpty());
+    for (const char* fora : {"MunicipioSP.xml", "Repasses_BRIX.xml"}) {
+        EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QLatin1String(fora))) << fora;
+    }
+    // Once every table of a package is out, its zip is not left behind in the work folder.
+    const QStringList zipsAntes = trabalho.entryList({QStringLiteral("*.zip")});
+    for (const QString& estado :
+         {QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"),
+          QStringLiteral("BA"), QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"),
+          QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"),
+          QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PE"), QStringLiteral("PI"),
+          QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"), QStringLiteral("RO"),
+          QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"), QStringLiteral("SE"),
+          QStringLiteral("SP"), QStringLiteral("TO")}) {
+        m.geral.municipios(estado).abre();
+    }
+    EXPECT_TRUE(
+        trabalho.entryList({QStringLiteral("*.zip")}).contains(QStringLiteral("Municipios.zip")));
+    m.geral.cdsRepasseBrix.abre();
+    QStringList zipsDepois = zipsAntes;
+    zipsDepois.removeOne(QStringLiteral("Municipios.zip"));
+    EXPECT_EQ(trabalho.entryList({QStringLiteral("*.zip")}), zipsDepois);
     EXPECT_FALSE(inst.log().contains(QStringLiteral("FALHOU")));
 }
 
@@ -183,7 +203,8 @@ TEST(CargaMetadados, UltimoPacoteVenceQualquerQueSejaAOrdemDeExtracao) {
     relida.abre();
     ASSERT_EQ(relida.dados().linhas(), 1);
     EXPECT_EQ(relida.decimal(0, u"NUM_POPU"), 7.0);
-    EXPECT_TRUE(QDir(inst.amb.pastaTrabalho).entryList({QStringLiteral("*.zip")}).isEmpty());
+    // Zeta's one table is out: its zip went.
+    EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QStringLiteral("Zeta.zip")));
 }
 
 TEST(CargaMetadados, PacoteDeCriticasInibidasDanificadoNaoImpedeOInicio) {
@@ -280,21 +301,24 @@ TEST(CargaMetadados, PacoteDeMunicipiosDanificadoEDitoQuandoPrecisoSemParar) {
         EXPECT_FALSE(CarregaMunicipios(d, 52));
     }
     EXPECT_FALSE(m.geral.municipios(QStringLiteral("GO")).aberta());
-    // Every later need fails the same way, never with a half-extracted table.
-    for (Tabela* t : {&m.geral.cdsDadosMuni, &m.geral.cdsMatricNivel}) {
-        try {
-            t->abre();
-            ADD_FAILURE() << t->nome().toStdString() << " aberta";
-        } catch (const Excecao& e) {
-            EXPECT_TRUE(e.mensagem().startsWith(InicioTextoDanificado(pacote)));
-        }
+    // Every later need of the damaged table fails the same way, never with a half-extracted
+    // table; the package's other tables still come out, each on its own.
+    {
+        teste::InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Erro, InicioTextoDanificado(pacote));
+        EXPECT_FALSE(CarregaMunicipios(d, 52));
     }
+    EXPECT_FALSE(QFileInfo::exists(inst.amb.pastaTrabalho + QStringLiteral("MunicipioGO.xml")));
+    EXPECT_NO_THROW(m.geral.cdsMatricNivel.preparaArquivo());
+    EXPECT_EQ(teste::PastaTeste::Le(inst.amb.pastaTrabalho + QStringLiteral("Matricula_Nivel.xml")),
+              QByteArray("x"));
 }
 
-TEST(CargaMetadados, PacotePedidoPorDuasLinhasAoMesmoTempoEExtraidoUmaVez) {
+TEST(CargaMetadados, PacotePedidoPorVariasLinhasAoMesmoTempo) {
     // An open reads the municipality's reference figures on a second thread while the first
-    // opens the state's municipalities: both need the municipality package at the same moment.
-    // Each must find its table whole, and a damaged package must fail both the same way.
+    // reads the state's municipalities: two tables of one package are needed at the same moment,
+    // and a table may be needed by two threads at once. Each must find its table whole; a
+    // damaged entry fails every thread that needs it, and no other.
     for (const bool danificado : {false, true}) {
         SCOPED_TRACE(danificado ? "danificado" : "inteiro");
         Instalacao inst;
@@ -308,8 +332,8 @@ TEST(CargaMetadados, PacotePedidoPorDuasLinhasAoMesmoTempoEExtraidoUmaVez) {
                 : QString();
         Metadados m;
         CarregaMetadados(inst.amb, m);
-        std::vector<Tabela*> tabelas = {&m.geral.cdsDadosMuni,
-                                        &m.geral.municipios(QStringLiteral("GO"))};
+        Tabela& goias = m.geral.municipios(QStringLiteral("GO"));
+        const std::vector<const Tabela*> tabelas = {&goias, &goias, &m.geral.cdsDadosMuni};
         std::vector<QString> falhas(tabelas.size());
         std::latch juntos(static_cast<std::ptrdiff_t>(tabelas.size()));
         std::vector<std::thread> linhas;
@@ -317,7 +341,7 @@ TEST(CargaMetadados, PacotePedidoPorDuasLinhasAoMesmoTempoEExtraidoUmaVez) {
             linhas.emplace_back([&, i] {
                 juntos.arrive_and_wait();
                 try {
-                    tabelas[i]->abre();
+                    tabelas[i]->preparaArquivo();
                 } catch (const Excecao& e) {
                     falhas[i] = e.mensagem();
                 }
@@ -326,19 +350,21 @@ TEST(CargaMetadados, PacotePedidoPorDuasLinhasAoMesmoTempoEExtraidoUmaVez) {
         for (std::thread& t : linhas) {
             t.join();
         }
-        for (size_t i = 0; i < tabelas.size(); ++i) {
-            SCOPED_TRACE(tabelas[i]->nome().toStdString());
-            if (danificado) {
+        EXPECT_EQ(falhas[2], QString());
+        if (danificado) {
+            for (size_t i : {0, 1}) {
                 EXPECT_TRUE(falhas[i].startsWith(InicioTextoDanificado(pacote)))
                     << falhas[i].toStdString();
-            } else {
-                EXPECT_EQ(falhas[i], QString());
-                ASSERT_TRUE(tabelas[i]->aberta());
-                EXPECT_GT(tabelas[i]->dados().linhas(), 0);
             }
+            EXPECT_FALSE(QFileInfo::exists(goias.caminho()));
+            EXPECT_EQ(teste::PastaTeste::Le(m.geral.cdsDadosMuni.caminho()), QByteArray("x"));
+        } else {
+            EXPECT_EQ(falhas[0], QString());
+            EXPECT_EQ(falhas[1], QString());
+            goias.abre();
+            m.geral.cdsDadosMuni.abre();
+            EXPECT_GT(goias.dados().linhas(), 0);
+            EXPECT_GT(m.geral.cdsDadosMuni.dados().linhas(), 0);
         }
-        // Extracted once, the zip goes; a failed package stays pending for the next need.
-        EXPECT_EQ(QDir(inst.amb.pastaTrabalho).entryList({QStringLiteral("*.zip")}).isEmpty(),
-                  !danificado);
     }
 }

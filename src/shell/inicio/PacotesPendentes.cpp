@@ -30,70 +30,73 @@ void PacotesPendentes::adiciona(const QString& pacote, const QString& zip) {
         ParaPacoteDanificado(pacote, e);
     }
     const std::size_t indice = pacotes_.size();
+    pacotes_.push_back({pacote, zip, static_cast<int>(arquivos.size())});
     for (const QString& arquivo : arquivos) {
-        if (const auto anterior = dono_.find(arquivo); anterior != dono_.end()) {
-            Pacote& vencido = pacotes_[*anterior];
-            vencido.arquivos.removeOne(arquivo);
-            if (vencido.arquivos.isEmpty()) {
-                descarta(vencido);
+        if (const auto anterior = arquivos_.constFind(arquivo); anterior != arquivos_.cend()) {
+            // The earlier package loses the file: extracted or not, it is this one's now.
+            Pacote& vencido = pacotes_[anterior->pacote];
+            if (!anterior->extraido && concluiArquivo(vencido)) {
+                ApagaArquivo(vencido.zip, false);
             }
         }
-        dono_.insert(arquivo, indice);
+        arquivos_.insert(arquivo, Arquivo{indice});
     }
-    pacotes_.push_back({pacote, zip, arquivos});
     if (arquivos.isEmpty()) {
-        descarta(pacotes_.back());
+        ApagaArquivo(zip, false);
     }
 }
 
-void PacotesPendentes::descarta(Pacote& p) {
-    p.extraido = true;
-    ApagaArquivo(p.zip, false);
+bool PacotesPendentes::concluiArquivo(Pacote& p) {
+    return --p.pendentes == 0;
 }
 
 bool PacotesPendentes::fornece(const QString& arquivo) const {
     const std::lock_guard<std::mutex> trava(trava_);
-    const auto dono = dono_.find(arquivo);
-    return dono != dono_.end() && !pacotes_[*dono].extraido;
+    const auto a = arquivos_.constFind(arquivo);
+    return a != arquivos_.cend() && !a->extraido;
 }
 
 void PacotesPendentes::prepara(const QString& caminho) {
     if (!caminho.startsWith(pasta_)) {
         return;
     }
-    const auto dono = dono_.find(caminho.mid(pasta_.size()));
-    if (dono == dono_.end()) {
-        return;
-    }
-    Pacote& p = pacotes_[*dono];
+    const QString nome = caminho.mid(pasta_.size());
     std::unique_lock<std::mutex> trava(trava_);
-    extracaoConcluida_.wait(trava, [&p] { return !p.emExtracao; });
-    if (p.extraido) {
+    const auto encontrado = arquivos_.find(nome);
+    if (encontrado == arquivos_.end()) {
         return;
     }
-    // Inflating a package takes milliseconds: other packages are not held up meanwhile.
-    p.emExtracao = true;
+    Arquivo& a = *encontrado;
+    extracaoConcluida_.wait(trava, [&a] { return !a.emExtracao; });
+    if (a.extraido) {
+        return;
+    }
+    a.emExtracao = true;
+    Pacote& p = pacotes_[a.pacote];
     trava.unlock();
     struct Conclui {
         PacotesPendentes& pendentes;
+        Arquivo& a;
         Pacote& p;
         bool extraido = false;
         ~Conclui() {
+            bool apaga = false;
             {
                 const std::lock_guard<std::mutex> t(pendentes.trava_);
-                p.extraido = extraido;
-                p.emExtracao = false;
+                a.extraido = extraido;
+                a.emExtracao = false;
+                apaga = extraido && pendentes.concluiArquivo(p);
             }
             pendentes.extracaoConcluida_.notify_all();
-            // Nobody reads the zip once it is marked extracted: a thread waiting for its tables
-            // goes on while it is removed.
-            if (extraido) {
+            // Nobody reads the zip once its last file is out.
+            if (apaga) {
                 ApagaArquivo(p.zip, false);
             }
         }
-    } conclui{*this, p};
+    } conclui{*this, a, p};
     try {
-        ExtraiArquivos(p.zip, pasta_, nullptr, LimitePacoteMetadados, &p.arquivos);
+        const QStringList somente{nome};
+        ExtraiArquivos(p.zip, pasta_, nullptr, LimitePacoteMetadados, &somente);
     } catch (const EZipException& e) {
         ParaPacoteDanificado(p.pacote, e);
     }
