@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace tavro {
 
@@ -67,6 +68,18 @@ ConfiguracaoArquivo LeConfiguracao(const QByteArray& conteudo, const QString& or
 // The document is parsed inside `conteudo`'s bytes: a caller that moves them in spares a copy
 // of the file.
 void LeDeclaracao(Declaracao& declaracao, QByteArray conteudo, const QString& origem,
+                  const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias = nullptr);
+
+// The same in two steps: the file parsed first, needing nothing of the metadata (an open parses
+// it while the folder-structure tables are read on another thread), then read. AnalisaDeclaracao
+// raises what LeDeclaracao raises for a file that is not XML.
+struct DeclaracaoAnalisada;
+struct ApagaDeclaracaoAnalisada {
+    void operator()(DeclaracaoAnalisada* documento) const;
+};
+using DocumentoAnalisado = std::unique_ptr<DeclaracaoAnalisada, ApagaDeclaracaoAnalisada>;
+DocumentoAnalisado AnalisaDeclaracao(QByteArray conteudo, const QString& origem);
+void LeDeclaracao(Declaracao& declaracao, DeclaracaoAnalisada& documento, const QString& origem,
                   const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias = nullptr);
 
 // The item-code shift of files written by version 1.0.0 for 2006.

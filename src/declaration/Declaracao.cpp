@@ -184,14 +184,15 @@ void Declaracao::carregaDadosMunicipio() {
     municipio_ = CarregaDadosMunicipio(metadados_.geral, gerais_.codigoUF, gerais_.codigoMunicipio);
 }
 
-void Declaracao::antecipaDadosMunicipio(int codigoUF, int codigoMunicipio) {
+void Declaracao::antecipaDadosMunicipio(int codigoUF, int codigoMunicipio,
+                                        std::function<void()> antes) {
     descartaDadosAntecipados();
-    if (metadados_.geral.dadosMunicipioLidos(codigoUF, codigoMunicipio) != nullptr) {
+    if (!antes && metadados_.geral.dadosMunicipioLidos(codigoUF, codigoMunicipio) != nullptr) {
         return;  // kept by the metadata: reading them is instant
     }
-    antecipados_ =
-        DadosAntecipados{codigoUF, codigoMunicipio,
-                         AntecipaDadosMunicipio(metadados_.geral, codigoUF, codigoMunicipio)};
+    antecipados_ = DadosAntecipados{
+        codigoUF, codigoMunicipio,
+        AntecipaDadosMunicipio(metadados_.geral, codigoUF, codigoMunicipio, std::move(antes))};
 }
 
 void Declaracao::concluiDadosMunicipio() {

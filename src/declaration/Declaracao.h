@@ -33,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -70,10 +71,13 @@ public:
     void carregaDadosMunicipio();
     // Starts reading them for (UF, municipality) on a second thread, before a file is read:
     // they come from three large tables, the file's folders need none of them, and the two
-    // take about as long. Until concluiDadosMunicipio, carregaDadosMunicipio for these UF and
-    // municipality leaves them to that thread (municipio() keeps the figures it had), and for
-    // others discards them and reads its own. Nothing starts when the metadata keep them.
-    void antecipaDadosMunicipio(int codigoUF, int codigoMunicipio);
+    // take about as long. `antes`, when given, runs first on that thread (it must not raise:
+    // it reports through its own means). Until concluiDadosMunicipio, carregaDadosMunicipio for
+    // these UF and municipality leaves the figures to that thread (municipio() keeps the ones
+    // it had), and for others discards them and reads its own. Without `antes` nothing starts
+    // when the metadata already keep the figures.
+    void antecipaDadosMunicipio(int codigoUF, int codigoMunicipio,
+                                std::function<void()> antes = {});
     // Takes the figures started above when they are for the chosen UF and municipality,
     // waiting for them (raises what their read raised); discards them otherwise.
     void concluiDadosMunicipio();

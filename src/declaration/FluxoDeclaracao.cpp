@@ -16,7 +16,28 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <future>
+#include <memory>
+
 namespace tavro {
+
+namespace {
+
+std::array<Tabela*, 6> TabelasEstrutura(TdtmClassesCDS& c) {
+    return {&c.cdsPasta,     &c.cdsPastaItem,     &c.cdsPastaColuna,
+            &c.cdsPastaAcum, &c.cdsPastaAcumForm, &c.cdsPastaCelInib};
+}
+
+}  // namespace
+
+void AbreTabelasEstrutura(TdtmClassesCDS& c) {
+    for (Tabela* t : TabelasEstrutura(c)) {
+        t->abre();
+    }
+}
 
 void ConstroiArvore(Declaracao& d, bool comIndireta) {
     TArvore& a = d.arvore();
@@ -162,16 +183,37 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
         g.siglaUF = cfg.siglaUF;
         g.usaIndireta = cfg.usaIndireta;
         g.balancoConsolidado = cfg.balancoConsolidado;
-        // A municipality's code starts with its state's (520870 is in 52, Goiás): its
-        // reference figures are read from their large tables while the tree is built and the
-        // file read, and kept when the file's general data name the same UF and municipality.
-        if (cfg.codigoMunicipio > 0) {
-            nova->antecipaDadosMunicipio(cfg.codigoMunicipio / 10000, cfg.codigoMunicipio);
+        // Two things of the metadata take as long as parsing the file, and need nothing of it:
+        // the folder-structure tables the tree is built from, and the municipality's reference
+        // figures, from their large tables. A helper thread reads them in that order, while
+        // this one parses the file, then builds the tree and reads the folders. A
+        // municipality's code starts with its state's (520870 is in 52, Goiás): the figures are
+        // kept when the file's general data name the same UF and municipality.
+        auto estruturaLida = std::make_shared<std::promise<void>>();
+        std::future<void> estrutura = estruturaLida->get_future();
+        TdtmClassesCDS& classes = metadados.classes;
+        std::function<void()> leEstrutura = [&classes, estruturaLida] {
+            try {
+                AbreTabelasEstrutura(classes);
+                estruturaLida->set_value();
+            } catch (...) {
+                estruturaLida->set_exception(std::current_exception());
+            }
+        };
+        const auto tabelas = TabelasEstrutura(classes);
+        if (std::all_of(tabelas.begin(), tabelas.end(), [](Tabela* t) { return t->aberta(); })) {
+            leEstrutura();  // read by an earlier open: no thread for that
+            leEstrutura = {};
         }
+        nova->antecipaDadosMunicipio(cfg.codigoMunicipio / 10000, cfg.codigoMunicipio,
+                                     std::move(leEstrutura));
         try {
+            DocumentoAnalisado documento = AnalisaDeclaracao(std::move(conteudo), caminho);
+            estrutura.get();
             ConstroiArvore(*nova, cfg.usaIndireta && !cfg.balancoConsolidado);
             nova->arvore().defineAtualizacaoAutomatica(false);
-            LeDeclaracao(*nova, std::move(conteudo), caminho, SelecaoLeitura{}, &ocorrencias);
+            LeDeclaracao(*nova, *documento, caminho, SelecaoLeitura{}, &ocorrencias);
+            documento.reset();
             ConcluiDadosMunicipio(*nova);
             nova->demonstrativo().calcula(nova->arvore());
             nova->arvore().defineAtualizacaoAutomatica(true);

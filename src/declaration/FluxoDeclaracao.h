@@ -23,6 +23,9 @@ inline const QString PerguntaImportaVeska = QStringLiteral(
 // `comIndireta`), the direct folders after node 1, the "A" folders at the end, the edit
 // notifications (an edit sets DadosAlterados) and the consolidated folders loaded.
 void ConstroiArvore(Declaracao& declaracao, bool comIndireta);
+// Opens (reads, unless already read) the folder-structure tables every tree is built from.
+// Raises Excecao when one cannot be read.
+void AbreTabelasEstrutura(TdtmClassesCDS& classes);
 
 // The questions and the building that follow the choice of a municipality in the chooser
 // (the state is already loaded with CarregaMunicipios), ending with the offer to import the

@@ -486,17 +486,35 @@ ConfiguracaoArquivo LeConfiguracaoArquivo(const QString& caminho) {
     return LeConfiguracao(inicio + f.readAll(), caminho);
 }
 
-void LeDeclaracao(Declaracao& declaracao, QByteArray conteudo, const QString& origem,
-                  const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias) {
-    XmlEmUtf8 xml = ConverteXmlParaUtf8(conteudo);
+struct DeclaracaoAnalisada {
+    XmlEmUtf8 xml;  // the document's texts live in these bytes
+    pugi::xml_document doc;
+};
+
+void ApagaDeclaracaoAnalisada::operator()(DeclaracaoAnalisada* documento) const {
+    delete documento;
+}
+
+DocumentoAnalisado AnalisaDeclaracao(QByteArray conteudo, const QString& origem) {
+    DocumentoAnalisado d(new DeclaracaoAnalisada{ConverteXmlParaUtf8(conteudo), {}});
     conteudo = QByteArray();  // when the bytes were moved in, `xml` now holds them alone
-    if (xml.recodificado) {
+    if (d->xml.recodificado) {
         GravaLog(QStringLiteral("O arquivo \"%1\" não está em UTF-8: foi lido como Windows-1252.")
                      .arg(origem));
     }
-    pugi::xml_document doc;
-    AnalisaNoLugar(doc, xml.bytes, QString());
-    const pugi::xml_node raiz = doc.document_element();
+    AnalisaNoLugar(d->doc, d->xml.bytes, QString());
+    return d;
+}
+
+void LeDeclaracao(Declaracao& declaracao, QByteArray conteudo, const QString& origem,
+                  const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias) {
+    const DocumentoAnalisado documento = AnalisaDeclaracao(std::move(conteudo), origem);
+    LeDeclaracao(declaracao, *documento, origem, selecao, ocorrencias);
+}
+
+void LeDeclaracao(Declaracao& declaracao, DeclaracaoAnalisada& documento, const QString& origem,
+                  const SelecaoLeitura& selecao, OcorrenciasLeitura* ocorrencias) {
+    const pugi::xml_node raiz = documento.doc.document_element();
     const pugi::xml_node configuracao = FilhoElemento(raiz, 0);
     const pugi::xml_node gerais = FilhoElemento(raiz, 1);
     if (std::strcmp(configuracao.name(), "Configuracao") != 0 ||

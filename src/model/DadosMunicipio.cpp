@@ -60,10 +60,15 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
 }
 
 std::future<TDadosMunicipio> AntecipaDadosMunicipio(TdtmGeral& tabelas, int codigoUF,
-                                                    int codigoMunicipio) {
-    return std::async(std::launch::async, [&tabelas, codigoUF, codigoMunicipio] {
-        return CarregaDadosMunicipio(tabelas, codigoUF, codigoMunicipio);
-    });
+                                                    int codigoMunicipio,
+                                                    std::function<void()> antes) {
+    return std::async(std::launch::async,
+                      [&tabelas, codigoUF, codigoMunicipio, antes = std::move(antes)] {
+                          if (antes) {
+                              antes();
+                          }
+                          return CarregaDadosMunicipio(tabelas, codigoUF, codigoMunicipio);
+                      });
 }
 
 }  // namespace tavro

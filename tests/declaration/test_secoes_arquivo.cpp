@@ -177,7 +177,7 @@ TEST(SecoesDeclaracao, DadosDoMunicipioLidosAoAbrirEFaltaDaTabelaAvisada) {
     EXPECT_EQ(d.municipio().populacao, 0.0);
 }
 
-TEST(SecoesDeclaracao, DadosDoMunicipioLidosAdiantadosSaoOsDoArquivoEAFaltaAvisada) {
+TEST(SecoesDeclaracao, AberturaLeAdiantadosEstruturaEDadosDoMunicipio) {
     // An open starts reading the figures on a second thread, for the UF the municipality's code
     // starts with, before the file says its UF; fresh metadata, so that none are kept yet.
     Cenario c(false);
@@ -191,9 +191,9 @@ TEST(SecoesDeclaracao, DadosDoMunicipioLidosAdiantadosSaoOsDoArquivoEAFaltaAvisa
     {
         // A municipality of Goiás (52) whose code starts otherwise gets the figures of its UF.
         QByteArray doc = salvo;
-        for (const QByteArray elemento : {QByteArray("Cod_Muni"), QByteArray("Municipio")}) {
-            doc.replace(QByteArray("<" + elemento + ">520110<"),
-                        QByteArray("<" + elemento + ">170110<"));
+        for (const char* elemento : {"Cod_Muni", "Municipio"}) {
+            const QByteArray abre = QByteArray("<") + elemento + ">";
+            doc.replace(QByteArray(abre + "520110<"), QByteArray(abre + "170110<"));
         }
         const QString caminho = c.pasta.escreve(QStringLiteral("outro/M170110.xml"), doc);
         auto m = teste::MetadadosCompletos(c.trabalho);
@@ -222,6 +222,19 @@ TEST(SecoesDeclaracao, DadosDoMunicipioLidosAdiantadosSaoOsDoArquivoEAFaltaAvisa
         EXPECT_GT(aberta->arvore().quantidade(), 0);
         EXPECT_EQ(aberta->municipio().populacao, 0.0);
         EXPECT_FALSE(aberta->dadosAlterados());
+    }
+    {
+        // The folder-structure tables are read on that thread too, while the file is parsed:
+        // one that cannot be read still refuses the open, with its reason.
+        PastaTeste vazia;
+        auto m = teste::MetadadosCompletos(c.trabalho);
+        m->classes.cdsPastaItem.vincula(vazia.caminho(QStringLiteral("ME_Pasta_Item.xml")));
+        const QString caminho = c.pasta.escreve(QStringLiteral("outro/M520110.xml"), salvo);
+        std::unique_ptr<Declaracao> aberta;
+        InteracaoRoteirizada ui;
+        ui.esperaMensagem(Icone::Erro, QStringLiteral("ME_Pasta_Item.xml"));
+        EXPECT_FALSE(AbreDeclaracao(aberta, *m, caminho, c.arquivos));
+        EXPECT_FALSE(aberta);
     }
 }
 
