@@ -78,9 +78,9 @@ void RemoveArvore(int pai, const char* nome, int profundidade) {
 
 // The thread that installed the handler: the program's main thread, which writes most of what
 // goes into the registered folders. Two helpers write there too: the decryption's thread, into
-// one file it has opened, and an open's thread reading the municipality's reference figures,
-// which may unpack their package. A file that thread creates after the removal's last pass
-// stays, with its folder, until the next start removes folders no live run holds.
+// one file it has opened, and the helper thread of a declaration's first open, which may unpack
+// metadata tables. A file that thread creates after the removal's last pass stays, with its
+// folder, until the next start removes folders no live run holds.
 pthread_t principal;
 
 void AoSinal(int sinal) {

@@ -220,6 +220,8 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
             // The computed lines of the demonstrative come from the folders just read.
             nova->demonstrativo().calcula(nova->arvore());
         } catch (const Excecao& e) {
+            // The helper thread ends before the message box lets the windows paint again.
+            nova.reset();
             Interacao().erro(QStringLiteral("Não foi possível abrir o arquivo \"%1\".\r\n%2")
                                  .arg(caminho, e.mensagem()));
             return false;
