@@ -208,33 +208,37 @@ TEST(SecoesDeclaracao, AberturaLeAdiantadosEstruturaEDadosDoMunicipio) {
         EXPECT_EQ(aberta->gerais().codigoUF, 52);
         EXPECT_EQ(aberta->municipio().populacao, 111.0);
     }
-    {
-        // A reference table that cannot be read does not stop the open: the user is told, as
-        // when the municipality is chosen, and the figures read as 0.
+    // A table that cannot be read. A reference table does not stop the open: the user is told,
+    // as when the municipality is chosen, and the figures read as 0. A folder-structure table,
+    // read on that thread too while the file is parsed, still refuses the open, with its reason.
+    struct Caso {
+        const char* arquivo;
+        Tabela& (*tabela)(Metadados&);
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"Dados_Municipio.xml", [](Metadados& m) -> Tabela& { return m.geral.cdsDadosMuni; }, true},
+        {"ME_Pasta_Item.xml", [](Metadados& m) -> Tabela& { return m.classes.cdsPastaItem; },
+         false},
+    };
+    const QString caminho = c.pasta.escreve(QStringLiteral("outro/M520110.xml"), salvo);
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.arquivo);
         PastaTeste vazia;
         auto m = teste::MetadadosCompletos(c.trabalho);
-        m->geral.cdsDadosMuni.vincula(vazia.caminho(QStringLiteral("Dados_Municipio.xml")));
-        const QString caminho = c.pasta.escreve(QStringLiteral("outro/M520110.xml"), salvo);
+        k.tabela(*m).vincula(vazia.caminho(QString::fromLatin1(k.arquivo)));
         std::unique_ptr<Declaracao> aberta;
         InteracaoRoteirizada ui;
-        ui.esperaMensagem(Icone::Erro, QStringLiteral("Dados_Municipio.xml"));
-        ASSERT_TRUE(AbreDeclaracao(aberta, *m, caminho, c.arquivos));
+        ui.esperaMensagem(Icone::Erro, QString::fromLatin1(k.arquivo));
+        EXPECT_EQ(AbreDeclaracao(aberta, *m, caminho, c.arquivos), k.abre);
+        if (!k.abre) {
+            EXPECT_FALSE(aberta);
+            continue;
+        }
+        ASSERT_TRUE(aberta);
         EXPECT_GT(aberta->arvore().quantidade(), 0);
         EXPECT_EQ(aberta->municipio().populacao, 0.0);
         EXPECT_FALSE(aberta->dadosAlterados());
-    }
-    {
-        // The folder-structure tables are read on that thread too, while the file is parsed:
-        // one that cannot be read still refuses the open, with its reason.
-        PastaTeste vazia;
-        auto m = teste::MetadadosCompletos(c.trabalho);
-        m->classes.cdsPastaItem.vincula(vazia.caminho(QStringLiteral("ME_Pasta_Item.xml")));
-        const QString caminho = c.pasta.escreve(QStringLiteral("outro/M520110.xml"), salvo);
-        std::unique_ptr<Declaracao> aberta;
-        InteracaoRoteirizada ui;
-        ui.esperaMensagem(Icone::Erro, QStringLiteral("ME_Pasta_Item.xml"));
-        EXPECT_FALSE(AbreDeclaracao(aberta, *m, caminho, c.arquivos));
-        EXPECT_FALSE(aberta);
     }
 }
 
