@@ -190,9 +190,18 @@ void Declaracao::antecipaDadosMunicipio(int codigoUF, int codigoMunicipio,
     if (!antes && metadados_.geral.dadosMunicipioLidos(codigoUF, codigoMunicipio) != nullptr) {
         return;  // kept by the metadata: reading them is instant
     }
+    // Until the future is ready that thread alone touches the three reference tables and the
+    // figures the metadata keep (and what `antes` touches).
+    TdtmGeral& geral = metadados_.geral;
     antecipados_ = DadosAntecipados{
         codigoUF, codigoMunicipio,
-        AntecipaDadosMunicipio(metadados_.geral, codigoUF, codigoMunicipio, std::move(antes))};
+        std::async(std::launch::async,
+                   [&geral, codigoUF, codigoMunicipio, antes = std::move(antes)] {
+                       if (antes) {
+                           antes();
+                       }
+                       return CarregaDadosMunicipio(geral, codigoUF, codigoMunicipio);
+                   })};
 }
 
 void Declaracao::concluiDadosMunicipio() {

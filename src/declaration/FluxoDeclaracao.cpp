@@ -201,12 +201,17 @@ bool AbreDeclaracao(std::unique_ptr<Declaracao>& atual, Metadados& metadados,
             }
         };
         const auto tabelas = TabelasEstrutura(classes);
-        if (std::all_of(tabelas.begin(), tabelas.end(), [](Tabela* t) { return t->aberta(); })) {
-            leEstrutura();  // read by an earlier open: no thread for that
+        if (cfg.codigoMunicipio <= 0 ||
+            std::all_of(tabelas.begin(), tabelas.end(), [](Tabela* t) { return t->aberta(); })) {
+            // Read by an earlier open, or a file naming no municipality (refused by the read
+            // below): no thread for that.
+            leEstrutura();
             leEstrutura = {};
         }
-        nova->antecipaDadosMunicipio(cfg.codigoMunicipio / 10000, cfg.codigoMunicipio,
-                                     std::move(leEstrutura));
+        if (cfg.codigoMunicipio > 0) {
+            nova->antecipaDadosMunicipio(cfg.codigoMunicipio / 10000, cfg.codigoMunicipio,
+                                         std::move(leEstrutura));
+        }
         try {
             DocumentoAnalisado documento = AnalisaDeclaracao(std::move(conteudo), caminho);
             estrutura.get();

@@ -59,16 +59,4 @@ TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codi
     return d;
 }
 
-std::future<TDadosMunicipio> AntecipaDadosMunicipio(TdtmGeral& tabelas, int codigoUF,
-                                                    int codigoMunicipio,
-                                                    std::function<void()> antes) {
-    return std::async(std::launch::async,
-                      [&tabelas, codigoUF, codigoMunicipio, antes = std::move(antes)] {
-                          if (antes) {
-                              antes();
-                          }
-                          return CarregaDadosMunicipio(tabelas, codigoUF, codigoMunicipio);
-                      });
-}
-
 }  // namespace tavro

@@ -10,8 +10,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <future>
 
 namespace tavro {
 
@@ -43,14 +41,5 @@ struct TDadosMunicipio {
 // Reads Dados_Municipio, Repasses_BRIX and Matricula_Nivel for (Cod_UF, Cod_Muni), or gives
 // what an earlier call read from the same tables.
 TDadosMunicipio CarregaDadosMunicipio(TdtmGeral& tabelas, int codigoUF, int codigoMunicipio);
-
-// CarregaDadosMunicipio on a thread of its own, started now, after `antes` when given (which
-// must not raise): the figures (or what their read raised) come from the future. Until the
-// future is ready that thread alone may touch Dados_Municipio, Repasses_BRIX, Matricula_Nivel
-// and the figures `tabelas` keeps (and what `antes` touches); the rest of `tabelas` stays free.
-// The future's destructor waits for the thread.
-std::future<TDadosMunicipio> AntecipaDadosMunicipio(TdtmGeral& tabelas, int codigoUF,
-                                                    int codigoMunicipio,
-                                                    std::function<void()> antes = {});
 
 }  // namespace tavro

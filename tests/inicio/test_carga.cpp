@@ -112,15 +112,8 @@ TEST(CargaMetadados, LeAnoPeriodoETabelasDosPacotes) {
     }
     // Once every table of a package is out, its zip is not left behind in the work folder.
     const QStringList zipsAntes = trabalho.entryList({QStringLiteral("*.zip")});
-    for (const QString& estado :
-         {QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"),
-          QStringLiteral("BA"), QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"),
-          QStringLiteral("MA"), QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"),
-          QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PE"), QStringLiteral("PI"),
-          QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"), QStringLiteral("RO"),
-          QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"), QStringLiteral("SE"),
-          QStringLiteral("SP"), QStringLiteral("TO")}) {
-        m.geral.municipios(estado).abre();
+    for (int linha : m.geral.cdsUF.linhas()) {
+        m.geral.municipios(m.geral.cdsUF.texto(linha, u"SIG_UF")).abre();
     }
     EXPECT_TRUE(
         trabalho.entryList({QStringLiteral("*.zip")}).contains(QStringLiteral("Municipios.zip")));

@@ -35,7 +35,7 @@ void PacotesPendentes::adiciona(const QString& pacote, const QString& zip) {
         if (const auto anterior = arquivos_.constFind(arquivo); anterior != arquivos_.cend()) {
             // The earlier package loses the file: extracted or not, it is this one's now.
             Pacote& vencido = pacotes_[anterior->pacote];
-            if (!anterior->extraido && concluiArquivo(vencido)) {
+            if (!anterior->extraido && --vencido.pendentes == 0) {
                 ApagaArquivo(vencido.zip, false);
             }
         }
@@ -44,10 +44,6 @@ void PacotesPendentes::adiciona(const QString& pacote, const QString& zip) {
     if (arquivos.isEmpty()) {
         ApagaArquivo(zip, false);
     }
-}
-
-bool PacotesPendentes::concluiArquivo(Pacote& p) {
-    return --p.pendentes == 0;
 }
 
 bool PacotesPendentes::fornece(const QString& arquivo) const {
@@ -85,7 +81,7 @@ void PacotesPendentes::prepara(const QString& caminho) {
                 const std::lock_guard<std::mutex> t(pendentes.trava_);
                 a.extraido = extraido;
                 a.emExtracao = false;
-                apaga = extraido && pendentes.concluiArquivo(p);
+                apaga = extraido && --p.pendentes == 0;
             }
             pendentes.extracaoConcluida_.notify_all();
             // Nobody reads the zip once its last file is out.

@@ -55,10 +55,6 @@ private:
         bool extraido = false;
         bool emExtracao = false;  // by one thread, the lock released meanwhile
     };
-    // One more file of the package extracted (or won by another); at the last its zip goes.
-    // Called with the lock held; true when the zip is to be removed.
-    bool concluiArquivo(Pacote& p);
-
     QString pasta_;
     std::vector<Pacote> pacotes_;
     QHash<QString, Arquivo> arquivos_;  // by name in the work folder; fixed after the start
